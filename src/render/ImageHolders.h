@@ -1,0 +1,31 @@
+// The hidden image holders: the built-in tiles and sprite sheets the drawing
+// code copies from, and the scratch picture where ship pieces are composed.
+#pragma once
+
+#include <array>
+
+#include "core/Coord.h"
+#include "render/Picture.h"
+
+namespace seawrangler {
+
+inline constexpr int kTile = 24;  // every tile, piece and frame is kTile x kTile
+
+struct ImageHolders {
+    Picture picWater;      // 24 x 24 open water
+    Picture picOnbekend;   // 24 x 24, no image: a flat square of its background colour
+    Picture picExplosie;   // 24 x 24 fire ball over water
+    std::array<Picture, 4> picArrow;  // 24 x 24 each, pointing left, up, right, down
+    Picture picShips;      // 96 x 48: four pieces pointing up, their masks below
+    Picture picGrayed;     // 96 x 48: the same in light grey
+    Picture picDoel;       // 24 x 48: crosshair sprite, its mask below
+    Picture picExplosion;  // 216 x 48: nine frames, their masks below
+    Picture picTemp;       // 24 x 24 scratch surface
+
+    const Picture& Arrow(Direction d) const { return picArrow[static_cast<int>(d) - 1]; }
+};
+
+// Builds the holders from the images embedded in the program.
+ImageHolders LoadImageHolders();
+
+}  // namespace seawrangler
