@@ -17,8 +17,4 @@ inline constexpr std::string_view kComputerSankShip =
     "De computer heeft net een schip van uw vloot tot zinken gebracht.";
 inline constexpr std::string_view kComputerWins = "Computer wins. Try again.";
 
-// Pushes text in at the top and drops the oldest line. A text that is empty
-// or all spaces changes nothing; returns whether the lines changed.
-bool PushMessage(MessageLines& lines, std::string_view text);
-
 }  // namespace seawrangler

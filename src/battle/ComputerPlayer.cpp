@@ -1,0 +1,258 @@
+// The computer's play. The targeting relies on the placement rule: no two of
+// the player's ships touch along an edge, so the hits on the ship being
+// finished form one unbroken line through aiHit. A board that breaks the rule
+// must still never hang the turn nor send it off the board: each place that
+// leans on the rule checks first and, where it fails, goes back to hunting.
+#include "battle/ComputerPlayer.h"
+
+#include <optional>
+
+#include "battle/SunkTest.h"
+#include "core/MessagePanel.h"
+#include "core/ShipGeometry.h"
+
+namespace seawrangler {
+namespace {
+
+bool IsUnknown(const Board& shots, Coord square) {
+    return OnBoard(square) && shots.Kind(square) == kindUnknown;
+}
+
+// Unknown squares in a row from the square next to square in direction.
+int UnknownRun(const Board& shots, Coord square, Direction direction) {
+    int run = 0;
+    for (Coord c = StepCoord(square, direction); IsUnknown(shots, c); c = StepCoord(c, direction)) ++run;
+    return run;
+}
+
+template <typename Accept>
+bool AnySquare(Accept accept) {
+    for (int y = 1; y <= kBoardSize; ++y) {
+        for (int x = 1; x <= kBoardSize; ++x) {
+            if (accept(Coord{x, y})) return true;
+        }
+    }
+    return false;
+}
+
+class Turn {
+public:
+    Turn(GameState& state, GameDisplay& display, RandomSource& random)
+        : state_(state), display_(display), random_(random) {}
+
+    ComputerShot Play() {
+        if (!state_.aiTargeting) return Hunt();
+        if (state_.aiDirection == Direction::None) return Probe();
+        return Follow();
+    }
+
+private:
+    // A random square that passes the filter; x is drawn before y. Should no
+    // square pass, any unknown square will do.
+    ComputerShot Hunt() {
+        const auto passesFilter = [this](Coord s) { return RoomForLongestShip(s, state_); };
+        const auto unknown = [this](Coord s) { return IsUnknown(state_.computerShots, s); };
+        std::optional<Coord> target = DrawSquare(passesFilter);
+        if (!target) target = DrawSquare(unknown);
+        if (!target) return {};
+
+        // A first hit never completes a ship, so no sunk test.
+        if (!FireAt(*target)) return {*target, ShotResult::Miss};
+        state_.aiTargeting = true;
+        state_.aiDirection = Direction::None;
+        state_.aiHit = *target;
+        return {*target, ShotResult::Hit};
+    }
+
+    // A random unknown neighbour of aiHit.
+    ComputerShot Probe() {
+        const auto open = [this](Direction d) {
+            return IsUnknown(state_.computerShots, StepCoord(state_.aiHit, d));
+        };
+        const std::optional<Direction> d = DrawDirection(open);
+        if (!d) return GiveUpTarget();
+
+        const Coord s = StepCoord(state_.aiHit, *d);
+        if (!FireAt(s)) return {s, ShotResult::Miss};
+        if (IsSunk(s)) return {s, SinkingSteps(s, OppositeDirection(*d))};
+        state_.aiDirection = *d;
+        state_.aiHit = s;
+        return {s, ShotResult::Hit};
+    }
+
+    // Straight on along the line of hits; at its end, back to its other end.
+    ComputerShot Follow() {
+        const Direction d = state_.aiDirection;
+        const Coord next = StepCoord(state_.aiHit, d);
+        if (IsUnknown(state_.computerShots, next)) {
+            if (FireAt(next)) {
+                if (IsSunk(next)) return {next, SinkingSteps(next, OppositeDirection(d))};
+                state_.aiHit = next;
+                return {next, ShotResult::Hit};
+            }
+            // The far end is found; the next turn fires behind the other end.
+            const std::optional<Coord> behind = WalkBack(d);
+            if (behind) {
+                state_.aiHit = StepCoord(*behind, d);
+                state_.aiDirection = OppositeDirection(d);
+            } else {
+                state_.aiTargeting = false;
+            }
+            return {next, ShotResult::Miss};
+        }
+
+        // The line cannot go on this way: turn round and fire behind its other
+        // end at once. That square must be the ship's, as the ship does not
+        // go on past next and is not sunk yet, so it is recorded as a hit.
+        const std::optional<Coord> behind = WalkBack(d);
+        if (!behind) return GiveUpTarget();
+        const Coord u = *behind;
+        state_.aiHit = u;
+        state_.aiDirection = OppositeDirection(d);
+        DrawComputerShot(u, state_.playerFleet, display_);
+        state_.computerShots(u).kind = kindHit;
+        if (IsSunk(u)) return {u, SinkingSteps(u, d)};
+        return {u, ShotResult::Hit};
+    }
+
+    // The first unknown square behind aiHit against direction, past the line
+    // of hits; none when the board's edge comes first.
+    std::optional<Coord> WalkBack(Direction direction) const {
+        const Direction back = OppositeDirection(direction);
+        for (Coord c = StepCoord(state_.aiHit, back); OnBoard(c); c = StepCoord(c, back)) {
+            if (state_.computerShots.Kind(c) == kindUnknown) return c;
+        }
+        return std::nullopt;
+    }
+
+    // Only a board that breaks the placement rule gets here.
+    ComputerShot GiveUpTarget() {
+        state_.aiTargeting = false;
+        return Hunt();
+    }
+
+    // Draws until a square passes; none when no square could.
+    template <typename Accept>
+    std::optional<Coord> DrawSquare(Accept accept) {
+        if (!AnySquare(accept)) return std::nullopt;
+        for (;;) {
+            const int x = RandomCoordinate(random_);
+            const int y = RandomCoordinate(random_);
+            if (accept(Coord{x, y})) return Coord{x, y};
+        }
+    }
+
+    template <typename Accept>
+    std::optional<Direction> DrawDirection(Accept accept) {
+        bool any = false;
+        for (const Direction d : kAllDirections) any = any || accept(d);
+        if (!any) return std::nullopt;
+        for (;;) {
+            const Direction d = RandomDirection(random_);
+            if (accept(d)) return d;
+        }
+    }
+
+    bool FireAt(Coord s) {
+        DrawComputerShot(s, state_.playerFleet, display_);
+        const bool hit = IsShip(state_.playerFleet.Kind(s));
+        state_.computerShots(s).kind = hit ? kindHit : kindWater;
+        return hit;
+    }
+
+    bool IsSunk(Coord s) const {
+        SquareList unused;
+        return IsShipSunk(s, state_.playerFleet, state_.computerShots, unused);
+    }
+
+    ShotResult SinkingSteps(Coord s, Direction towards) {
+        MarkAroundSunkShip(state_, s, towards);
+        state_.aiTargeting = false;
+        ++state_.playerShipsSunk;
+        RecordPlayerShipSunk(state_, LengthOfShip(state_.playerFleet.Kind(s)));
+        if (state_.playerShipsSunk == kFleetSize) {
+            AddMessage(state_.messageLines, display_, kComputerWins);
+            state_.gameRunning = false;
+            return ShotResult::Won;
+        }
+        AddMessage(state_.messageLines, display_, kComputerSankShip);
+        return ShotResult::Sunk;
+    }
+
+    GameState& state_;
+    GameDisplay& display_;
+    RandomSource& random_;
+};
+
+void RuleOut(Board& shots, Coord square) {
+    // A neighbour beyond the board's edge is simply skipped.
+    if (OnBoard(square)) shots(square).kind = kindHit;
+}
+
+}  // namespace
+
+ComputerShot ComputerTurn(GameState& state, GameDisplay& display, RandomSource& random) {
+    const ComputerShot shot = Turn(state, display, random).Play();
+    state.playerTurn = true;
+    return shot;
+}
+
+bool RoomForLongestShip(Coord square, const GameState& state) {
+    const Board& shots = state.computerShots;
+    if (!IsUnknown(shots, square)) return false;
+    const int across = 1 + UnknownRun(shots, square, Direction::Left) + UnknownRun(shots, square, Direction::Right);
+    if (across >= state.longestAfloat) return true;
+    const int down = 1 + UnknownRun(shots, square, Direction::Up) + UnknownRun(shots, square, Direction::Down);
+    return down >= state.longestAfloat;
+}
+
+void MarkAroundSunkShip(GameState& state, Coord square, Direction towards) {
+    const int length = LengthOfShip(state.playerFleet.Kind(square));
+    const SquareList ship = ShipSquares(square, towards, length);
+    // Beyond both ends along the ship's line, then beside every square of it.
+    const Direction beside = IsHorizontal(towards) ? Direction::Down : Direction::Right;
+    RuleOut(state.computerShots, StepCoord(ship.front(), OppositeDirection(towards)));
+    RuleOut(state.computerShots, StepCoord(ship.back(), towards));
+    for (const Coord s : ship) {
+        RuleOut(state.computerShots, StepCoord(s, OppositeDirection(beside)));
+        RuleOut(state.computerShots, StepCoord(s, beside));
+    }
+}
+
+void RecordPlayerShipSunk(GameState& state, int length) {
+    auto& afloat = state.playerAfloat;  // by ship number - 1
+    switch (length) {
+        case 5: afloat[0] = false; break;
+        case 4: afloat[1] = false; break;
+        case 3:
+            // The two 3-long ships are told apart only by the order they sink in.
+            if (afloat[2]) {
+                afloat[2] = false;
+            } else {
+                afloat[3] = false;
+            }
+            break;
+        case 2: afloat[4] = false; break;
+        default: break;
+    }
+    if (afloat[0]) {
+        state.longestAfloat = 5;
+    } else if (afloat[1]) {
+        state.longestAfloat = 4;
+    } else if (afloat[2] || afloat[3]) {
+        state.longestAfloat = 3;
+    } else if (afloat[4]) {
+        state.longestAfloat = 2;
+    }
+}
+
+void DrawComputerShot(Coord square, const Board& fleet, GameDisplay& display) {
+    if (IsShip(fleet.Kind(square))) {
+        display.DrawShipSquare(square, BoardSide::User, fleet, /*grayed=*/true);
+    } else {
+        display.DrawWaterTile(square, BoardSide::User);
+    }
+    display.Refresh(BoardSide::User);
+}
+
+}  // namespace seawrangler

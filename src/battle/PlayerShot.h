@@ -1,0 +1,17 @@
+// The player's shot at the computer's board, and the hand-over of the turn.
+#pragma once
+
+#include "battle/ShotResult.h"
+#include "core/GameDisplay.h"
+#include "core/GameState.h"
+#include "core/RandomSource.h"
+
+namespace seawrangler {
+
+// Fires at computerPointerSquare. Counts only in the battle, on the player's
+// turn, on a square not fired at yet; otherwise nothing changes. A miss shows
+// water, a hit explodes, a sunk ship is drawn whole and announced. While the
+// game still runs the computer answers at once.
+ShotResult FirePlayerShot(GameState& state, GameDisplay& display, RandomSource& random);
+
+}  // namespace seawrangler

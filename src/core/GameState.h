@@ -1,0 +1,53 @@
+// Everything the game knows, in one value the window owns: both fleets, both
+// records of shots, the phase and turn, the sink counts, the player's
+// placement and the computer's targeting.
+#pragma once
+
+#include <array>
+
+#include "core/Board.h"
+#include "core/Coord.h"
+#include "core/Fleet.h"
+#include "core/MessageLines.h"
+
+namespace seawrangler {
+
+struct GameState {
+    MessageLines messageLines;
+
+    // Pointer and marks on the two boards, kept across new games.
+    bool userButtonDown = false;
+    Coord userPointerSquare = kNoSquare;
+    bool userMarkShown = false;
+    bool computerButtonDown = false;
+    Coord computerPointerSquare = kNoSquare;
+    bool computerMarkShown = false;
+
+    // The player's placement of the fleet.
+    Coord anchorSquare{0, 0};
+    int shipsPlaced = 0;
+    std::array<bool, 4> headingFits{};  // by Direction - 1
+    bool anchorChosen = false;
+    int placingLength = 0;
+    bool placingFleet = false;
+    CellKind placingKind{};
+
+    // The computer's targeting.
+    Coord aiHit{0, 0};
+    bool aiTargeting = false;
+    Direction aiDirection = Direction::None;
+
+    bool gameRunning = false;
+    bool playerTurn = false;
+    int playerShipsSunk = 0;
+    int computerShipsSunk = 0;
+    int longestAfloat = 0;
+    std::array<bool, kFleetSize> playerAfloat{};  // by ship number - 1
+
+    Board computerFleet;
+    Board playerFleet;
+    Board playerShots;    // what the player knows of the computer's board
+    Board computerShots;  // what the computer knows of the player's board
+};
+
+}  // namespace seawrangler
