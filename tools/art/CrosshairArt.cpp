@@ -1,0 +1,48 @@
+// A ring with a cross through it. The cross is two pixels thick so that it
+// sits on the tile's middle; it stops short of the centre to leave the aim
+// point visible.
+#include "CrosshairArt.h"
+
+#include <cmath>
+
+#include "ArtGeometry.h"
+#include "SpriteSheet.h"
+
+namespace seawrangler::art {
+
+namespace {
+
+constexpr double kRingRadius = 7.5;
+constexpr double kRingHalfThickness = 0.75;
+constexpr double kCrossHalfWidth = 1.0;
+constexpr double kCrossReach = 11.0;  // from the middle, stopping short of the tile's edge
+constexpr double kCentreGap = 3.0;
+
+bool OnRing(double dx, double dy) {
+    return std::abs(std::hypot(dx, dy) - kRingRadius) <= kRingHalfThickness;
+}
+
+bool OnCross(double dx, double dy) {
+    auto onBar = [](double along, double across) {
+        const double reach = std::abs(along);
+        return std::abs(across) < kCrossHalfWidth && reach > kCentreGap && reach < kCrossReach;
+    };
+    return onBar(dx, dy) || onBar(dy, dx);
+}
+
+}  // namespace
+
+QImage DrawCrosshair() {
+    // Cover with black paints nothing in the sprite and blackens the mask.
+    SpriteSheet sheet(1);
+    for (int y = 0; y < kTile; ++y) {
+        for (int x = 0; x < kTile; ++x) {
+            const double dx = FromMiddle(x);
+            const double dy = FromMiddle(y);
+            if (OnRing(dx, dy) || OnCross(dx, dy)) sheet.Cover(0, x, y, kBlack);
+        }
+    }
+    return sheet.Image();
+}
+
+}  // namespace seawrangler::art

@@ -1,0 +1,27 @@
+// A ball of fire seen from above, shared by the burning tile and the
+// explosion frames: a pale core through yellow and orange to a dark red rim.
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <optional>
+
+namespace seawrangler::art {
+
+struct FireBall {
+    double radius = 0;       // pixels from the tile's middle to the rim, on average
+    double flicker = 0;      // how far the flame tongues reach out, as a share of the radius
+    int tongues = 0;         // flame tongues round the rim
+    double twist = 0;        // turns the tongues, so frames do not repeat one shape
+    double heat = 1;         // 1: full colours; lower values let the rim eat into the core
+
+    // The largest distance the rim reaches from the middle.
+    double Reach() const;
+    // The colour at a pixel of a tile, or nothing outside the ball.
+    std::optional<QRgb> ColourAt(int x, int y) const;
+};
+
+// 24 x 24: a fire ball over the water tile, every pixel opaque.
+QImage DrawBurningTile(const QImage& water);
+
+}  // namespace seawrangler::art
