@@ -1,0 +1,41 @@
+// The explosion animation. Frames are not separated by fresh water: each one
+// clears only the pixels under its own mask, so earlier frames show around it.
+#include "render/Explosion.h"
+
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "render/BoardDrawing.h"
+#include "render/BoardGeometry.h"
+
+namespace seawrangler {
+
+void SleepThread(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+Explosion::Explosion(const ImageHolders& holders, PlaySoundFunction playSound, PauseFunction pause)
+    : holders_(holders), playSound_(std::move(playSound)), pause_(std::move(pause)) {}
+
+void Explosion::ShowExplosion(Coord square, Picture& picture) {
+    // Shown only with the first frame, by its refresh.
+    CopyTile(square, picture, holders_.picWater);
+    playSound_(kExplosionSoundId, kExplosionSoundType);
+    const QPoint topLeft = SquareTopLeft(square);
+    for (int frame = 1; frame <= kExplosionFrames; ++frame) {
+        DrawFrame(frame, topLeft, picture);
+        picture.Refresh();
+        pause_(kExplosionFramePauseMs);
+    }
+}
+
+// Frame i sits in column i of the strip with its mask one tile below.
+void Explosion::DrawFrame(int frame, QPoint topLeft, Picture& picture) const {
+    const int column = kTile * (frame - 1);
+    const Picture& strip = holders_.picExplosion;
+    picture.BitBlt(topLeft.x(), topLeft.y(), kTile, kTile, strip, column, kTile, SRCAND);
+    picture.BitBlt(topLeft.x(), topLeft.y(), kTile, kTile, strip, column, 0, SRCPAINT);
+}
+
+}  // namespace seawrangler
