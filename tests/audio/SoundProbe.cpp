@@ -1,0 +1,46 @@
+// seawrangler-sound-probe: plays the explosion the way the game does and keeps
+// the event loop going until it is over; says whether the sound started.
+//   --hold <ms>   block the thread after starting, as the explosion's frames do
+//   --again       then start it once more, as a second hit does
+#include <QCoreApplication>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+
+#include "render/SoundPlayer.h"
+
+namespace {
+
+constexpr int kExplosionSoundId = 101;
+constexpr const char* kExplosionSoundType = "WAVE";
+constexpr int kRunMs = 3000;  // the sound lasts 2135 ms
+
+void Play(seawrangler::SoundPlayer& player) {
+    player.PlayResourceSound(kExplosionSoundId, QString::fromLatin1(kExplosionSoundType));
+}
+
+int HoldMs(const QStringList& args) {
+    const int at = args.indexOf(QStringLiteral("--hold"));
+    return at >= 0 && at + 1 < args.size() ? args[at + 1].toInt() : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    seawrangler::SoundPlayer player;
+
+    Play(player);
+    bool started = player.IsPlaying();
+    QThread::msleep(static_cast<unsigned long>(HoldMs(app.arguments())));
+    if (app.arguments().contains(QStringLiteral("--again"))) {
+        Play(player);
+        started = started && player.IsPlaying();
+    }
+
+    std::printf("%s\n", started ? "playback started" : "silent");
+    std::fflush(stdout);
+    QTimer::singleShot(kRunMs, &app, &QCoreApplication::quit);
+    return app.exec();
+}
