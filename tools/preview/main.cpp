@@ -1,0 +1,46 @@
+// seawrangler-preview <out-dir>: draws what a player sees with the built-in
+// images and writes it as PNG files, for checking the art by eye.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+
+#include "ContactSheet.h"
+#include "PreviewScenes.h"
+#include "render/ImageHolders.h"
+
+namespace {
+
+constexpr int kContactScale = 4;
+
+bool Save(const QImage& image, const QDir& dir, const QString& name) {
+    const QString path = dir.filePath(name + ".png");
+    if (image.save(path)) {
+        std::printf("%s\n", qPrintable(path));
+        return true;
+    }
+    std::fprintf(stderr, "seawrangler-preview: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: seawrangler-preview <out-dir>\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(dir.path())) {
+        std::fprintf(stderr, "seawrangler-preview: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    seawrangler::ImageHolders holders = seawrangler::LoadImageHolders();
+    bool ok = true;
+    for (const auto& scene : seawrangler::preview::BoardScenes(holders)) ok &= Save(scene.image, dir, scene.name);
+    const auto rows = seawrangler::preview::TileRows(holders);
+    ok &= Save(seawrangler::preview::ContactSheet(rows, kContactScale), dir, "contact-sheet");
+    return ok ? 0 : 1;
+}
