@@ -1,0 +1,39 @@
+// How GoogleTest prints the rules' small types, so a failed comparison names
+// the square, direction or result instead of showing raw bytes.
+#pragma once
+
+#include <ostream>
+
+#include "battle/ShotResult.h"
+#include "core/Coord.h"
+
+namespace seawrangler {
+
+inline void PrintTo(Coord square, std::ostream* os) { *os << "(" << square.x << ", " << square.y << ")"; }
+
+inline void PrintTo(Direction d, std::ostream* os) {
+    static const char* const kNames[] = {"none", "left", "up", "right", "down"};
+    const int value = static_cast<int>(d);
+    if (value >= 0 && value <= 4) {
+        *os << kNames[value];
+    } else {
+        *os << "direction " << value;
+    }
+}
+
+inline void PrintTo(ShotResult result, std::ostream* os) {
+    static const char* const kNames[] = {"NotFired", "Miss", "Hit", "Sunk", "Won"};
+    *os << kNames[static_cast<int>(result)];
+}
+
+inline void PrintTo(const ComputerShot& shot, std::ostream* os) {
+    PrintTo(shot.result, os);
+    *os << " at ";
+    PrintTo(shot.square, os);
+}
+
+inline bool operator==(const ComputerShot& a, const ComputerShot& b) {
+    return a.square == b.square && a.result == b.result;
+}
+
+}  // namespace seawrangler
