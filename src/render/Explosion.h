@@ -29,7 +29,8 @@ void SleepThread(int milliseconds);
 
 class Explosion {
 public:
-    Explosion(const ImageHolders& holders, PlaySoundFunction playSound, PauseFunction pause = SleepThread);
+    Explosion(const ImageHolders& holders, PlaySoundFunction playSound,
+              PauseFunction pause = SleepThread);
 
     // Leaves the last frame on the square; the sound plays on after return.
     void ShowExplosion(Coord square, Picture& picture);

@@ -45,7 +45,8 @@ PictureDisplay::PictureDisplay(ImageHolders holders, SoundPlayer& sound, PauseFu
           [&sound](int id, const QString& type) { sound.PlayResourceSound(id, type); },
           std::move(pause)) {}
 
-PictureDisplay::PictureDisplay(ImageHolders holders, PlaySoundFunction playSound, PauseFunction pause)
+PictureDisplay::PictureDisplay(ImageHolders holders, PlaySoundFunction playSound,
+                               PauseFunction pause)
     : holders_(std::move(holders)),
       picUser_(MakeBoardPicture()),
       picComputer_(MakeBoardPicture()),

@@ -16,7 +16,8 @@ public:
     // The board pictures take the application's palette and font, so a
     // QGuiApplication must exist.
     PictureDisplay(ImageHolders holders, SoundPlayer& sound, PauseFunction pause = SleepThread);
-    PictureDisplay(ImageHolders holders, PlaySoundFunction playSound, PauseFunction pause = SleepThread);
+    PictureDisplay(ImageHolders holders, PlaySoundFunction playSound,
+                   PauseFunction pause = SleepThread);
     PictureDisplay(const PictureDisplay&) = delete;
     PictureDisplay& operator=(const PictureDisplay&) = delete;
 

@@ -25,7 +25,8 @@ QImage ExpectedAfterFrames(const ImageHolders& holders, int frames) {
     QImage square = Block(holders.picWater, 0, 0);
     for (int frame = 1; frame <= frames; ++frame) {
         const int left = kTile * (frame - 1);
-        square = Compose(square, Block(holders.picExplosion, left, kTile), Block(holders.picExplosion, left, 0));
+        square = Compose(square, Block(holders.picExplosion, left, kTile),
+                         Block(holders.picExplosion, left, 0));
     }
     return square;
 }
@@ -42,7 +43,9 @@ protected:
             events.push_back("sound " + std::to_string(id) + " " + type.toStdString());
             shownAtSound = Block(board, topLeft.x(), topLeft.y());
         };
-        auto pause = [this](int milliseconds) { events.push_back("pause " + std::to_string(milliseconds)); };
+        auto pause = [this](int milliseconds) {
+            events.push_back("pause " + std::to_string(milliseconds));
+        };
         Explosion(holders, playSound, pause).ShowExplosion(square, board);
     }
 
@@ -92,8 +95,8 @@ TEST_F(ExplosionTest, LeavesTheLastFrameAndTheRestOfTheBoardAsItWas) {
         board = MakePatternedBoard();
         const QImage before = board.Image().convertToFormat(QImage::Format_RGB32);
         Explode(square);
-        const QImage expected =
-            WithBlock(before, kPitch * square.x, kPitch * square.y, ExpectedAfterFrames(holders, 9));
+        const QImage expected = WithBlock(before, kPitch * square.x, kPitch * square.y,
+                                          ExpectedAfterFrames(holders, 9));
         EXPECT_EQ(board.Image().convertToFormat(QImage::Format_RGB32), expected);
     }
 }

@@ -60,7 +60,8 @@ TEST(PictureDisplayTest, PicturesStartInTheWindowsColoursAndFont) {
         QColor back, fore;
     };
     const Expected cases[] = {
-        {"picUser", display.picUser(), 275, 275, palette.color(QPalette::Base), palette.color(QPalette::Text)},
+        {"picUser", display.picUser(), 275, 275, palette.color(QPalette::Base),
+         palette.color(QPalette::Text)},
         {"picComputer", display.picComputer(), 275, 275, palette.color(QPalette::Base),
          palette.color(QPalette::Text)},
         {"picUserMessages", display.picUserMessages(), 610, 57, QColor(0, 0, 0), QColor(0, 255, 0)},
@@ -90,31 +91,38 @@ void NoPause(int) {}
 
 TEST(PictureDisplayTest, BoardRequestsDrawOnTheirSideOnly) {
     const Board fleet = FleetWithShips();
+    using D = GameDisplay&;
+    using S = BoardSide;
+    using P = Picture&;
+    using H = ImageHolders&;
     const std::vector<BoardRequest> requests = {
-        {"empty board with water", [](GameDisplay& d, BoardSide s) { d.DrawEmptyBoard(s, kindWater); },
-         [](Picture& p, ImageHolders& h) { DrawEmptyBoard(p, kindWater, h); }},
-        {"empty board unknown", [](GameDisplay& d, BoardSide s) { d.DrawEmptyBoard(s, kindUnknown); },
-         [](Picture& p, ImageHolders& h) { DrawEmptyBoard(p, kindUnknown, h); }},
-        {"whole board", [&](GameDisplay& d, BoardSide s) { d.DrawBoard(fleet, s); },
-         [&](Picture& p, ImageHolders& h) { DrawBoard(fleet, p, h); }},
-        {"water tile, not presented", [](GameDisplay& d, BoardSide s) { d.DrawWaterTile({6, 2}, s); },
-         [](Picture& p, ImageHolders& h) { p.BitBlt(150, 50, kTile, kTile, h.picWater, 0, 0, SRCCOPY); }},
-        {"ship square", [&](GameDisplay& d, BoardSide s) { d.DrawShipSquare({3, 3}, s, fleet, false); },
-         [&](Picture& p, ImageHolders& h) { DrawShipSquare({3, 3}, p, fleet, false, h); }},
-        {"grayed ship square", [&](GameDisplay& d, BoardSide s) { d.DrawShipSquare({9, 8}, s, fleet, true); },
-         [&](Picture& p, ImageHolders& h) { DrawShipSquare({9, 8}, p, fleet, true, h); }},
-        {"water square of a fleet", [&](GameDisplay& d, BoardSide s) { d.DrawShipSquare({1, 1}, s, fleet, true); },
-         [](Picture&, ImageHolders&) {}},
-        {"explosion", [](GameDisplay& d, BoardSide s) { d.ShowExplosion({10, 4}, s); },
-         [](Picture& p, ImageHolders& h) { Explosion(h, NoSound, NoPause).ShowExplosion({10, 4}, p); }},
-        {"refresh", [](GameDisplay& d, BoardSide s) { d.Refresh(s); }, [](Picture& p, ImageHolders&) { p.Refresh(); }},
+        {"empty board with water", [](D d, S s) { d.DrawEmptyBoard(s, kindWater); },
+         [](P p, H h) { DrawEmptyBoard(p, kindWater, h); }},
+        {"empty board unknown", [](D d, S s) { d.DrawEmptyBoard(s, kindUnknown); },
+         [](P p, H h) { DrawEmptyBoard(p, kindUnknown, h); }},
+        {"whole board", [&](D d, S s) { d.DrawBoard(fleet, s); },
+         [&](P p, H h) { DrawBoard(fleet, p, h); }},
+        {"water tile, not presented", [](D d, S s) { d.DrawWaterTile({6, 2}, s); },
+         [](P p, H h) { p.BitBlt(150, 50, kTile, kTile, h.picWater, 0, 0, SRCCOPY); }},
+        {"ship square", [&](D d, S s) { d.DrawShipSquare({3, 3}, s, fleet, false); },
+         [&](P p, H h) { DrawShipSquare({3, 3}, p, fleet, false, h); }},
+        {"grayed ship square", [&](D d, S s) { d.DrawShipSquare({9, 8}, s, fleet, true); },
+         [&](P p, H h) { DrawShipSquare({9, 8}, p, fleet, true, h); }},
+        {"water square of a fleet", [&](D d, S s) { d.DrawShipSquare({1, 1}, s, fleet, true); },
+         [](P, H) {}},
+        {"explosion", [](D d, S s) { d.ShowExplosion({10, 4}, s); },
+         [](P p, H h) { Explosion(h, NoSound, NoPause).ShowExplosion({10, 4}, p); }},
+        {"refresh", [](D d, S s) { d.Refresh(s); }, [](P p, H) { p.Refresh(); }},
     };
     for (const BoardRequest& r : requests) {
         for (BoardSide side : {BoardSide::User, BoardSide::Computer}) {
-            SCOPED_TRACE(testing::Message() << r.name << (side == BoardSide::User ? " on picUser" : " on picComputer"));
+            SCOPED_TRACE(testing::Message()
+                         << r.name
+                         << (side == BoardSide::User ? " on picUser" : " on picComputer"));
             Recorder recorder;
             PictureDisplay display = MakeDisplay(recorder);
-            const BoardSide otherSide = side == BoardSide::User ? BoardSide::Computer : BoardSide::User;
+            const BoardSide otherSide =
+                side == BoardSide::User ? BoardSide::Computer : BoardSide::User;
             Picture expected = display.BoardPicture(side);
             const Picture otherBefore = display.BoardPicture(otherSide);
             const Picture messagesBefore = display.picUserMessages();
@@ -146,8 +154,10 @@ TEST(PictureDisplayTest, MessageRequestsDrawOnThePanelOnly) {
         std::function<void(Picture&)> direct;
     };
     const MessageRequest requests[] = {
-        {"show", [&](GameDisplay& d) { d.ShowMessages(lines); }, [&](Picture& p) { ShowMessageLines(p, lines); }},
-        {"clear", [](GameDisplay& d) { d.ClearMessagePanel(); }, [](Picture& p) { ClearMessagePanel(p); }},
+        {"show", [&](GameDisplay& d) { d.ShowMessages(lines); },
+         [&](Picture& p) { ShowMessageLines(p, lines); }},
+        {"clear", [](GameDisplay& d) { d.ClearMessagePanel(); },
+         [](Picture& p) { ClearMessagePanel(p); }},
     };
     for (const MessageRequest& r : requests) {
         SCOPED_TRACE(r.name);

@@ -25,9 +25,13 @@ using test::WithBlock;
 
 inline constexpr int kPitch = 25;
 
-QImage BoardImage(const Picture& picture) { return picture.Image().convertToFormat(QImage::Format_RGB32); }
+QImage BoardImage(const Picture& picture) {
+    return picture.Image().convertToFormat(QImage::Format_RGB32);
+}
 
-QImage SquareOf(const Picture& picture, Coord square) { return Block(picture, kPitch * square.x, kPitch * square.y); }
+QImage SquareOf(const Picture& picture, Coord square) {
+    return Block(picture, kPitch * square.x, kPitch * square.y);
+}
 
 struct ShipOnBoard {
     Coord start;
@@ -154,7 +158,9 @@ TEST_P(DrawShipSquareTest, DrawsEachPieceTurnedToTheShipInEitherOrder) {
 std::string ShipParamName(const ::testing::TestParamInfo<ShipParam>& info) {
     const auto [length, horizontal, placement, grayed] = info.param;
     static const std::map<Placement, std::string> kPlacementNames = {
-        {Placement::Open, "Open"}, {Placement::FarEdge, "FarEdge"}, {Placement::NearEdge, "NearEdge"}};
+        {Placement::Open, "Open"},
+        {Placement::FarEdge, "FarEdge"},
+        {Placement::NearEdge, "NearEdge"}};
     return "Length" + std::to_string(length) + (horizontal ? "Horizontal" : "Vertical") +
            kPlacementNames.at(placement) + (grayed ? "Grayed" : "Normal");
 }
@@ -214,12 +220,14 @@ TEST(DrawShipPieceTest, TurnsEveryPieceByTheHeading) {
     for (const HeadingTurn& c : cases) {
         for (ShipPiece piece : {pieceBow, pieceMidAft, pieceMidFore, pieceStern}) {
             for (bool grayed : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "heading " << static_cast<int>(c.heading) << ", piece "
-                                                << piece << (grayed ? ", grayed" : ""));
+                SCOPED_TRACE(testing::Message()
+                             << "heading " << static_cast<int>(c.heading) << ", piece " << piece
+                             << (grayed ? ", grayed" : ""));
                 ImageHolders holders = MakeSpriteHolders();
                 Picture picture = MakePatternedBoard();
-                const QImage expected = WithBlock(BoardImage(picture), kPitch * square.x, kPitch * square.y,
-                                                  ExpectedPiece(holders, piece, grayed, c.turns));
+                const QImage expected =
+                    WithBlock(BoardImage(picture), kPitch * square.x, kPitch * square.y,
+                              ExpectedPiece(holders, piece, grayed, c.turns));
                 DrawShipPiece(picture, square, c.heading, piece, grayed, holders);
                 EXPECT_EQ(BoardImage(picture), expected);
                 EXPECT_EQ(picture.RefreshCount(), 1);

@@ -26,7 +26,9 @@ QImage BlankImage(int width, int height, QRgb color) {
 
 // An off-centre rectangle that grows with the piece number, with a diagonal
 // of black detail through it.
-bool InPieceShape(int piece, int x, int y) { return x >= piece && x < 14 + 2 * piece && y < 10 + 3 * piece; }
+bool InPieceShape(int piece, int x, int y) {
+    return x >= piece && x < 14 + 2 * piece && y < 10 + 3 * piece;
+}
 bool IsPieceDetail(int x, int y) { return x == y + 3; }
 
 QRgb PiecePixel(int piece, int x, int y, bool grayed) {
@@ -42,7 +44,8 @@ QImage SheetImage(bool grayed) {
             for (int x = 0; x < kTile; ++x) {
                 const bool covered = InPieceShape(piece, x, y);
                 const bool detail = covered && IsPieceDetail(x, y);
-                sheet.setPixel(left + x, y, covered && !detail ? PiecePixel(piece, x, y, grayed) : kBlack);
+                sheet.setPixel(left + x, y,
+                               covered && !detail ? PiecePixel(piece, x, y, grayed) : kBlack);
                 sheet.setPixel(left + x, kTile + y, covered ? kBlack : kWhite);
             }
         }
@@ -54,7 +57,9 @@ QImage SheetImage(bool grayed) {
 
 // Frame i covers a band of columns that moves right as i grows, so later
 // frames leave parts of earlier ones showing.
-bool InFrameShape(int frame, int x, int y) { return x >= 2 * frame && x < 2 * frame + 6 && y >= frame; }
+bool InFrameShape(int frame, int x, int y) {
+    return x >= 2 * frame && x < 2 * frame + 6 && y >= frame;
+}
 
 QImage ExplosionImage() {
     QImage strip = BlankImage(kFrames * kTile, kSheetRows * kTile, kBlack);

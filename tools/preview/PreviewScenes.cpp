@@ -9,6 +9,7 @@
 
 #include "core/Board.h"
 #include "core/Coord.h"
+#include "core/Fleet.h"
 #include "core/ShipGeometry.h"
 #include "render/BoardDrawing.h"
 #include "render/BoardGeometry.h"
@@ -40,6 +41,9 @@ constexpr std::array<PlacedShip, 8> kShowcaseShips{{
     {{10, 8}, 3, false},
 }};
 
+// A ship square with no neighbour of its code.
+constexpr Coord kLoneSquare{8, 6};
+
 Board ShowcaseFleet() {
     Board fleet;
     FillBoard(fleet, kindWater);
@@ -50,7 +54,7 @@ Board ShowcaseFleet() {
             fleet(square).kind = KindOfShip(ship.length);
         }
     }
-    fleet(8, 6).kind = kindShip2;  // a lone square: no neighbour of its code
+    fleet(kLoneSquare).kind = kindShip2;
     return fleet;
 }
 
@@ -79,7 +83,9 @@ Picture ShipsBoard(ImageHolders& holders, bool grayed) {
     Picture picture = EmptyBoard(holders, kindWater);
     const Board fleet = ShowcaseFleet();
     for (int y = 1; y <= kBoardSize; ++y) {
-        for (int x = 1; x <= kBoardSize; ++x) DrawShipSquare({x, y}, picture, fleet, grayed, holders);
+        for (int x = 1; x <= kBoardSize; ++x) {
+            DrawShipSquare({x, y}, picture, fleet, grayed, holders);
+        }
     }
     return picture;
 }
@@ -123,7 +129,9 @@ Picture ExplosionBoard(ImageHolders& holders) {
         const QPoint to = SquareTopLeft({refreshes, 4});
         picture.BitBlt(to.x(), to.y(), kTile, kTile, scratch, from.x(), from.y(), SRCCOPY);
     });
-    Explosion(holders, [](int, const QString&) {}, [](int) {}).ShowExplosion(exploding, scratch);
+    const auto silent = [](int, const QString&) {};
+    const auto noPause = [](int) {};
+    Explosion(holders, silent, noPause).ShowExplosion(exploding, scratch);
     CopyTile({1, 6}, picture, holders.picExplosie);
     return picture;
 }
@@ -154,9 +162,13 @@ std::vector<QImage> PieceTiles(ImageHolders& holders, bool grayed) {
     return tiles;
 }
 
-std::vector<QImage> RowOf(const Picture& picture, int row, int first, int last) {
+// count squares from first onwards in direction d.
+std::vector<QImage> SquaresFrom(const Picture& picture, Coord first, Direction d, int count) {
     std::vector<QImage> tiles;
-    for (int x = first; x <= last; ++x) tiles.push_back(SquareImage(picture, {x, row}));
+    for (Coord square = first; static_cast<int>(tiles.size()) < count;
+         square = StepCoord(square, d)) {
+        tiles.push_back(SquareImage(picture, square));
+    }
     return tiles;
 }
 
@@ -179,20 +191,26 @@ std::vector<TileRow> TileRows(ImageHolders& holders) {
     const Picture crosshair = CrosshairBoard(holders);
     const Picture ships = ShipsBoard(holders, false);
     const Picture grayed = ShipsBoard(holders, true);
-    std::vector<QImage> tiles{holders.picWater.Image(), UnknownTile(holders).Image(), holders.picExplosie.Image()};
+    std::vector<QImage> tiles{holders.picWater.Image(), UnknownTile(holders).Image(),
+                              holders.picExplosie.Image()};
     for (Direction d : kAllDirections) tiles.push_back(holders.Arrow(d).Image());
     return {
         {"tiles: water, unknown, fire, arrows left up right down", tiles},
-        {"pieces bow, mid-aft, mid-fore, stern; headings left, up, right, down", PieceTiles(holders, false)},
+        {"pieces bow, mid-aft, mid-fore, stern; headings left, up, right, down",
+         PieceTiles(holders, false)},
         {"the same, grayed", PieceTiles(holders, true)},
-        {"length 5 across, then length 4 at the right edge", RowOf(ships, 1, 1, 10)},
-        {"length 5 across, grayed", RowOf(grayed, 1, 1, 10)},
-        {"length 5 down (column 2)", {SquareImage(ships, {2, 5}), SquareImage(ships, {2, 6}),
-                                      SquareImage(ships, {2, 7}), SquareImage(ships, {2, 8}),
-                                      SquareImage(ships, {2, 9})}},
-        {"explosion frames alone", RowOf(explosion, 2, 1, kExplosionFrames)},
-        {"explosion building up", RowOf(explosion, 4, 1, kExplosionFrames)},
-        {"crosshair over water, over unknown", {SquareImage(crosshair, {4, 3}), SquareImage(crosshair, {7, 6})}},
+        {"length 5 across, then length 4 at the right edge",
+         SquaresFrom(ships, {1, 1}, Direction::Right, kBoardSize)},
+        {"length 5 across, grayed", SquaresFrom(grayed, {1, 1}, Direction::Right, kBoardSize)},
+        {"length 5 down", SquaresFrom(ships, {2, 5}, Direction::Down, kLongestShip)},
+        {"length 3 down to the bottom edge", SquaresFrom(ships, {10, 8}, Direction::Down, 3)},
+        {"a lone ship square", {SquareImage(ships, kLoneSquare)}},
+        {"explosion frames alone",
+         SquaresFrom(explosion, {1, 2}, Direction::Right, kExplosionFrames)},
+        {"explosion building up",
+         SquaresFrom(explosion, {1, 4}, Direction::Right, kExplosionFrames)},
+        {"crosshair over water, over unknown",
+         {SquareImage(crosshair, {4, 3}), SquareImage(crosshair, {7, 6})}},
     };
 }
 

@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     }
     seawrangler::ImageHolders holders = seawrangler::LoadImageHolders();
     bool ok = true;
-    for (const auto& scene : seawrangler::preview::BoardScenes(holders)) ok &= Save(scene.image, dir, scene.name);
+    for (const auto& scene : seawrangler::preview::BoardScenes(holders))
+        ok &= Save(scene.image, dir, scene.name);
     const auto rows = seawrangler::preview::TileRows(holders);
     ok &= Save(seawrangler::preview::ContactSheet(rows, kContactScale), dir, "contact-sheet");
     return ok ? 0 : 1;
