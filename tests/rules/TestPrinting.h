@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "battle/ShotResult.h"
+#include "core/Board.h"
 #include "core/Coord.h"
 
 namespace seawrangler {
@@ -30,6 +31,11 @@ inline void PrintTo(const ComputerShot& shot, std::ostream* os) {
     PrintTo(shot.result, os);
     *os << " at ";
     PrintTo(shot.square, os);
+}
+
+inline void PrintTo(const Cell& cell, std::ostream* os) {
+    *os << "{kind " << cell.kind << ", shipFlag " << cell.shipFlag << ", shipLength " << cell.shipLength
+        << ", shipNumber " << cell.shipNumber << "}";
 }
 
 inline bool operator==(const ComputerShot& a, const ComputerShot& b) {
