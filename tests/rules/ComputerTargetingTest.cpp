@@ -60,21 +60,24 @@ struct FollowCase {
     bool targeting;
     Coord aiHitAfter;
     Direction directionAfter;
+    // After a sinking: squares ruled out only if the ship was taken to run
+    // the right way from the square that sank it.
+    SquareList ruledOut;
 };
 
 const FollowCase kFollowCases[] = {
     {"straight on along the line", {{5, 2}, {6, 2}}, {}, {6, 2}, Direction::Right,
-     {{7, 2}, ShotResult::Hit}, true, {7, 2}, Direction::Right},
+     {{7, 2}, ShotResult::Hit}, true, {7, 2}, Direction::Right, {}},
     {"a miss at the far end: turn round, no second shot", {{6, 2}, {7, 2}, {8, 2}}, {}, {8, 2}, Direction::Right,
-     {{9, 2}, ShotResult::Miss}, true, {6, 2}, Direction::Left},
+     {{9, 2}, ShotResult::Miss}, true, {6, 2}, Direction::Left, {}},
     {"the board's edge: turn round and fire behind the other end", {{1, 1}, {1, 2}, {1, 3}}, {}, {1, 1},
-     Direction::Up, {{1, 4}, ShotResult::Hit}, true, {1, 4}, Direction::Down},
+     Direction::Up, {{1, 4}, ShotResult::Hit}, true, {1, 4}, Direction::Down, {}},
     {"the edge, and the shot behind the other end sinks", {{1, 1}, {1, 2}, {1, 3}, {1, 4}}, {}, {1, 1},
-     Direction::Up, {{1, 5}, ShotResult::Sunk}, false, {1, 5}, Direction::Down},
+     Direction::Up, {{1, 5}, ShotResult::Sunk}, false, {1, 5}, Direction::Down, {{1, 6}, {2, 1}}},
     {"a known square ahead: turn round and fire at once", {{9, 5}, {9, 6}}, {{9, 7}}, {9, 6}, Direction::Down,
-     {{9, 4}, ShotResult::Sunk}, false, {9, 4}, Direction::Up},
+     {{9, 4}, ShotResult::Sunk}, false, {9, 4}, Direction::Up, {{9, 3}, {9, 7}, {10, 6}}},
     {"the next square ahead sinks", {{4, 7}, {5, 7}}, {{6, 7}}, {4, 7}, Direction::Left,
-     {{3, 7}, ShotResult::Sunk}, false, {4, 7}, Direction::Left},
+     {{3, 7}, ShotResult::Sunk}, false, {4, 7}, Direction::Left, {{2, 7}, {6, 7}, {5, 8}}},
 };
 
 TEST_F(ComputerTurnTest, FollowingFiresOneShotAndReportsWhatItDrew) {
@@ -95,6 +98,9 @@ TEST_F(ComputerTurnTest, FollowingFiresOneShotAndReportsWhatItDrew) {
         if (c.targeting) {
             EXPECT_EQ(s.aiHit, c.aiHitAfter);
             EXPECT_EQ(s.aiDirection, c.directionAfter);
+        }
+        for (const Coord square : c.ruledOut) {
+            EXPECT_EQ(s.computerShots.Kind(square), kindHit) << "not ruled out: " << testing::PrintToString(square);
         }
         EXPECT_TRUE(s.playerTurn);
         EXPECT_EQ(random.Consumed(), 0u);
