@@ -5,8 +5,6 @@
 namespace seawrangler {
 namespace {
 
-using Calls = std::vector<std::string>;
-
 TEST_F(ComputerTurnTest, HuntingDrawsTheColumnThenTheRow) {
     random.PushSquare({3, 8});
     EXPECT_EQ(Turn(), (ComputerShot{{3, 8}, ShotResult::Miss}));

@@ -126,11 +126,13 @@ TEST_F(GameTest, NewGameSetsItsVariablesAndKeepsThePointerMarksAnchorAndAiHit) {
     const GameState before = s;
     StartGame(kFleetA, kComputerFirst);
 
+    // In declaration order; the pointer and mark state, the button flags,
+    // anchorSquare, headingFits and aiHit are missing: they are kept.
     const std::vector<std::string> set = {
-        "messageLines", "shipsPlaced",   "anchorChosen",  "placingLength", "placingFleet",
-        "placingKind",  "aiTargeting",   "aiDirection",   "gameRunning",   "playerTurn",
+        "messageLines",  "shipsPlaced",  "anchorChosen", "placingLength",   "placingFleet",
+        "placingKind",   "aiTargeting",  "aiDirection",  "gameRunning",     "playerTurn",
         "playerShipsSunk", "computerShipsSunk", "longestAfloat", "playerAfloat",
-        "computerFleet", "playerFleet",  "playerShots",   "computerShots",
+        "computerFleet", "playerFleet",  "playerShots",  "computerShots",
     };
     EXPECT_EQ(ChangedFields(before, s), set);
 
