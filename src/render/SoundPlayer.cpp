@@ -1,16 +1,21 @@
-// Loading, checking and handing a wave image to the playback thread. Every
-// call into the output waits until the playback thread has done it, so the
-// old sound has stopped before its bytes are replaced.
+// Loading, checking and handing a wave image to the sound server.
+//
+// The whole sound goes to the server the moment it starts. A sink that pulls
+// from a QBuffer is fed by timers of this thread, and the explosion holds
+// this thread for half a second right after starting the sound, so a pulled
+// sound would begin only when the frames are over. (A sink on a thread of its
+// own avoids that, but Qt 6.4's PulseAudio back end then crashes now and then
+// as the program exits.)
 #include "render/SoundPlayer.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QFile>
+#include <QIODevice>
 #include <QMediaDevices>
 #include <optional>
 #include <span>
 
-#include "render/SoundOutput.h"
 #include "render/WaveImage.h"
 
 namespace seawrangler {
@@ -46,46 +51,40 @@ std::span<const std::uint8_t> BytesOf(const QByteArray& bytes) {
             static_cast<std::size_t>(bytes.size())};
 }
 
+// Writes as much of the samples as the server takes, a block at a time;
+// false if it took none.
+bool WriteAll(QIODevice& device, const char* samples, qint64 length) {
+    qint64 written = 0;
+    while (written < length) {
+        const qint64 step = device.write(samples + written, length - written);
+        if (step <= 0) break;
+        written += step;
+    }
+    return written > 0;
+}
+
 }  // namespace
 
 SoundPlayer::SoundPlayer() = default;
 
-SoundPlayer::~SoundPlayer() {
-    if (!playbackThread_.isRunning()) return;
-    StopSound();
-    // The sink belongs to the playback thread and is destroyed there.
-    QMetaObject::invokeMethod(playbackContext_.get(), [this] { output_.reset(); },
-                              Qt::BlockingQueuedConnection);
-    playbackThread_.quit();
-    playbackThread_.wait();
-}
+SoundPlayer::~SoundPlayer() { Stop(); }
 
 void SoundPlayer::PlayResourceSound(int id, const QString& type) {
     auto image = LoadResource(id, type);
     if (!image) return;
-    StopSound();
+    Stop();
     soundData = std::move(*image);
-    StartSound();
+    Start();
 }
 
-bool SoundPlayer::IsPlaying() const { return output_ && output_->IsPlaying(); }
+bool SoundPlayer::IsPlaying() const { return sink_ && sink_->state() == QAudio::ActiveState; }
 
-void SoundPlayer::StartThread() {
-    if (playbackThread_.isRunning()) return;
-    playbackThread_.setObjectName(QStringLiteral("sound"));
-    playbackThread_.start();
-    playbackContext_ = std::make_unique<QObject>();
-    playbackContext_->moveToThread(&playbackThread_);
-    output_ = std::make_unique<SoundOutput>();
+void SoundPlayer::Stop() {
+    if (sink_) sink_->stop();  // drops what the server still holds of the sound
+    sink_.reset();
 }
 
-void SoundPlayer::StopSound() {
-    if (!playbackThread_.isRunning()) return;
-    QMetaObject::invokeMethod(playbackContext_.get(), [this] { output_->Stop(); },
-                              Qt::BlockingQueuedConnection);
-}
-
-void SoundPlayer::StartSound() {
+void SoundPlayer::Start() {
     const auto wave = WaveImage::Parse(BytesOf(soundData));
     if (!wave || wave->dataLength == 0) return;
     const auto format = AudioFormatOf(*wave);
@@ -93,13 +92,29 @@ void SoundPlayer::StartSound() {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(*format)) return;
 
-    // Only the sample bytes go to the sink, read in place from soundData.
-    const QByteArray samples = QByteArray::fromRawData(
-        soundData.constData() + wave->dataOffset, static_cast<qsizetype>(wave->dataLength));
-    StartThread();
-    QMetaObject::invokeMethod(playbackContext_.get(),
-                              [this, &device, &format, &samples] { output_->Start(device, *format, samples); },
-                              Qt::BlockingQueuedConnection);
+    const auto length = static_cast<qint64>(wave->dataLength);
+    sink_ = std::make_unique<QAudioSink>(device, *format);
+    QIODevice* server = sink_->start();
+    // Only the sample bytes go to the sink, straight from soundData. The
+    // server queues more than its playback buffer when given more, so the
+    // buffer stays short and the sound starts without delay.
+    if (!server || !WriteAll(*server, soundData.constData() + wave->dataOffset, length)) {
+        Stop();
+        return;
+    }
+    QObject::connect(sink_.get(), &QAudioSink::stateChanged, sink_.get(),
+                     [this](QAudio::State state) { ReleaseWhenDone(state); });
+}
+
+// A sink runs dry only when the server has played every sample. It is let go
+// of then, which closes its stream, rather than at exit: Qt 6.4 tears down
+// its PulseAudio connections there without waiting for the server's answer
+// to a stream that has just closed, and now and then crashes on it. The sink
+// is still inside its own signal, so it is deleted from the event loop.
+void SoundPlayer::ReleaseWhenDone(QAudio::State state) {
+    if (state != QAudio::IdleState || !sink_) return;
+    sink_->stop();
+    sink_.release()->deleteLater();
 }
 
 }  // namespace seawrangler

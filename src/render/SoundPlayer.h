@@ -2,20 +2,16 @@
 // call returns at once; a new sound cuts off the one still playing.
 #pragma once
 
+#include <QAudioSink>
 #include <QByteArray>
-#include <QObject>
 #include <QString>
-#include <QThread>
 #include <memory>
 
 namespace seawrangler {
 
-class SoundOutput;
-
 class SoundPlayer {
 public:
-    // Create after the application object; the playback thread starts with
-    // the first sound.
+    // Create after the application object.
     SoundPlayer();
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
@@ -26,22 +22,18 @@ public:
     // a word.
     void PlayResourceSound(int id, const QString& type);
 
-    // Whether a sound is audible right now.
+    // Whether a sound is being played right now.
     bool IsPlaying() const;
-    // The wave image loaded last, held for as long as it may be playing.
+    // The wave image loaded last.
     const QByteArray& SoundData() const { return soundData; }
 
 private:
-    void StartThread();
-    void StopSound();
-    void StartSound();
+    void Stop();
+    void Start();
+    void ReleaseWhenDone(QAudio::State state);
 
     QByteArray soundData;
-    // The sink is fed from timers; on its own thread the sound goes on while
-    // the game's thread is held by the explosion's pauses.
-    QThread playbackThread_;
-    std::unique_ptr<QObject> playbackContext_;
-    std::unique_ptr<SoundOutput> output_;
+    std::unique_ptr<QAudioSink> sink_;
 };
 
 }  // namespace seawrangler

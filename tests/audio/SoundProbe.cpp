@@ -1,7 +1,9 @@
 // seawrangler-sound-probe: plays the explosion the way the game does and keeps
-// the event loop going until it is over; says whether the sound started.
+// the event loop going until it is over; says whether the sound started and
+// how many bytes of wave image it loaded.
 //   --hold <ms>   block the thread after starting, as the explosion's frames do
 //   --again       then start it once more, as a second hit does
+//   --sound <id> <type>   play another resource instead
 #include <QCoreApplication>
 #include <QStringList>
 #include <QThread>
@@ -16,8 +18,15 @@ constexpr int kExplosionSoundId = 101;
 constexpr const char* kExplosionSoundType = "WAVE";
 constexpr int kRunMs = 3000;  // the sound lasts 2135 ms
 
-void Play(seawrangler::SoundPlayer& player) {
-    player.PlayResourceSound(kExplosionSoundId, QString::fromLatin1(kExplosionSoundType));
+struct Sound {
+    int id = kExplosionSoundId;
+    QString type = QString::fromLatin1(kExplosionSoundType);
+};
+
+Sound SoundToPlay(const QStringList& args) {
+    const int at = args.indexOf(QStringLiteral("--sound"));
+    if (at < 0 || at + 2 >= args.size()) return {};
+    return {args[at + 1].toInt(), args[at + 2]};
 }
 
 int HoldMs(const QStringList& args) {
@@ -31,15 +40,17 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     seawrangler::SoundPlayer player;
 
-    Play(player);
+    const Sound sound = SoundToPlay(app.arguments());
+    player.PlayResourceSound(sound.id, sound.type);
     bool started = player.IsPlaying();
     QThread::msleep(static_cast<unsigned long>(HoldMs(app.arguments())));
     if (app.arguments().contains(QStringLiteral("--again"))) {
-        Play(player);
+        player.PlayResourceSound(sound.id, sound.type);
         started = started && player.IsPlaying();
     }
 
     std::printf("%s\n", started ? "playback started" : "silent");
+    std::printf("sound data: %lld bytes\n", static_cast<long long>(player.SoundData().size()));
     std::fflush(stdout);
     QTimer::singleShot(kRunMs, &app, &QCoreApplication::quit);
     return app.exec();

@@ -1,29 +1,34 @@
 #!/bin/sh
 # End-to-end check of the explosion sound through a real sound server.
-#   run_audio_test.sh <probe> <checker> played|second-hit|no-server
-# played:     a private PulseAudio with a null sink; the sink's monitor is
-#             recorded while the probe plays, and the recording must hold
-#             about two seconds of sound.
+#   run_audio_test.sh <probe> <checker> <mode>
+# Every mode but no-server starts a private PulseAudio with a null sink and
+# records the sink's monitor while the probe runs.
+# played:     about two seconds of sound must come out.
 # second-hit: the probe's thread is held for the explosion's frames right
 #             after the sound starts, then the sound starts again. The first
 #             must have played during the hold and been cut off by the second:
 #             half a second more sound than one explosion, without a gap.
-# no-server: no sound server at all: the probe must stay silent and exit 0.
+# missing:    a resource that does not exist: silence.
+# damaged:    a truncated wave image: silence, not the part that is there.
+# no-server:  no sound server at all: the probe stays silent and exits 0.
 set -eu
 
 probe=$1
 checker=$2
 mode=$3
 
+hold_ms=504          # nine frames of 56 ms
 # The explosion is 2135 ms: 21 whole 100 ms windows, one more where it
 # straddles a boundary; the quiet end of the tail may fall under the threshold.
-min_windows=18
-max_windows=24
-hold_ms=504          # nine frames of 56 ms
-if [ "$mode" = second-hit ]; then
-    min_windows=23   # 504 ms of the first sound, then all of the second
-    max_windows=30
-fi
+# The explosion's image is 23584 bytes; the damaged one 3000.
+case "$mode" in
+    played)     args="";                        says="playback started"; bytes=23584; min=18; max=24 ;;
+    second-hit) args="--hold $hold_ms --again"; says="playback started"; bytes=23584; min=23; max=30 ;;
+    missing)    args="--sound 102 WAVE";        says="silent";           bytes=0;     min=0;  max=0 ;;
+    damaged)    args="--sound 1 TEST";          says="silent";           bytes=3000;  min=0;  max=0 ;;
+    no-server)  args="";                        says="silent";           bytes=23584 ;;
+    *) echo "unknown mode $mode"; exit 2 ;;
+esac
 record_rate=11025
 probe_guard=30       # seconds before a hung probe counts as a failure
 
@@ -49,16 +54,27 @@ export PULSE_SERVER="unix:$work/native"
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 
 run_probe() {
-    timeout "$probe_guard" "$probe" "$@" > "$work/probe.out" 2> "$work/probe.err" || {
+    # shellcheck disable=SC2086 # args holds separate words
+    timeout "$probe_guard" "$probe" $args > "$work/probe.out" 2> "$work/probe.err" || {
         echo "probe failed with status $?"; cat "$work/probe.out" "$work/probe.err"; exit 1; }
     cat "$work/probe.out"
+    grep -qx "$says" "$work/probe.out" || { echo "expected: $says"; exit 1; }
+    grep -qx "sound data: $bytes bytes" "$work/probe.out" || { echo "expected $bytes bytes loaded"; exit 1; }
 }
 
 if [ "$mode" = no-server ]; then
     run_probe
-    grep -qx silent "$work/probe.out" || { echo "expected silence"; exit 1; }
     exit 0
 fi
+
+wait_for() {
+    tries=100
+    until "$@" > /dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || { echo "gave up waiting for: $*"; cat "$work/pulse.log"; exit 1; }
+        sleep 0.1
+    done
+}
 
 # Root may run a per-user server (it only warns); -n skips the system's
 # default.pa, so the null sink and the socket are all there is.
@@ -70,33 +86,24 @@ PA
 pulseaudio -n -F "$work/server.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
     --disable-shm=yes --log-target="file:$work/pulse.log" &
 pulse_pid=$!
-
-wait_for() {
-    tries=100
-    until "$@" > /dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || { echo "gave up waiting for: $*"; cat "$work/pulse.log"; exit 1; }
-        sleep 0.1
-    done
-}
 wait_for pactl info
+
 parec -d probe.monitor --raw --format=s16le --channels=1 --rate="$record_rate" \
     --latency-msec=20 > "$work/rec.raw" &
 parec_pid=$!
 # The monitor delivers its first samples a while after the stream appears.
 wait_for test -s "$work/rec.raw"
 
-if [ "$mode" = second-hit ]; then run_probe --hold "$hold_ms" --again; else run_probe; fi
-grep -qx "playback started" "$work/probe.out" || { echo "expected playback"; exit 1; }
+run_probe
 
 # The recording runs behind the sound; stop it only when another second has
 # come in after the probe ended.
 recorded=$(stat -c %s "$work/rec.raw")
 enough=$((recorded + 2 * record_rate))  # one second of s16 mono
 wait_for sh -c "test \$(stat -c %s '$work/rec.raw') -ge $enough"
-
 kill "$parec_pid"
 wait "$parec_pid" 2>/dev/null || true
 parec_pid=
+
 python3 "$checker" "$work/rec.raw" --rate "$record_rate" \
-    --min-windows "$min_windows" --max-windows "$max_windows" --min-run "$min_windows"
+    --min-windows "$min" --max-windows "$max" --min-run "$min"
