@@ -12,20 +12,15 @@ constexpr std::uint32_t kRiffFormSize = 4;  // the "WAVE" id counts towards RIFF
 constexpr std::uint32_t kChunkHeaderSize = 8;
 constexpr int kBitsPerByte = 8;
 
-class ImageWriter {
-public:
-    void Id(std::string_view fourCc) { bytes_.insert(bytes_.end(), fourCc.begin(), fourCc.end()); }
-    void U16(std::uint32_t value) { Little(value, 2); }
-    void U32(std::uint32_t value) { Little(value, 4); }
-    void Bytes(const std::vector<std::uint8_t>& more) { bytes_.insert(bytes_.end(), more.begin(), more.end()); }
-    std::vector<std::uint8_t> Take() { return std::move(bytes_); }
+using Bytes = std::vector<std::uint8_t>;
 
-private:
-    void Little(std::uint32_t value, int byteCount) {
-        for (int i = 0; i < byteCount; ++i) bytes_.push_back(static_cast<std::uint8_t>(value >> (kBitsPerByte * i)));
-    }
-    std::vector<std::uint8_t> bytes_;
-};
+void PutLittle(Bytes& out, std::uint32_t value, int byteCount) {
+    for (int i = 0; i < byteCount; ++i) out.push_back(static_cast<std::uint8_t>(value >> (kBitsPerByte * i)));
+}
+
+void PutU16(Bytes& out, std::uint32_t value) { PutLittle(out, value, 2); }
+void PutU32(Bytes& out, std::uint32_t value) { PutLittle(out, value, 4); }
+void PutId(Bytes& out, std::string_view fourCc) { out.insert(out.end(), fourCc.begin(), fourCc.end()); }
 
 }  // namespace
 
@@ -33,27 +28,28 @@ std::vector<std::uint8_t> WaveFileImage(const PcmFormat& format,
                                         const std::vector<std::uint8_t>& sampleBytes) {
     const auto dataSize = static_cast<std::uint32_t>(sampleBytes.size());
     const bool padded = dataSize % 2 != 0;  // chunks are word aligned
-    const std::uint32_t blockAlign = format.channels * ((format.bitsPerSample + kBitsPerByte - 1) / kBitsPerByte);
+    const std::uint32_t bytesPerSample = (format.bitsPerSample + kBitsPerByte - 1) / kBitsPerByte;
+    const std::uint32_t blockAlign = format.channels * bytesPerSample;
     const std::uint32_t riffSize =
         kRiffFormSize + kChunkHeaderSize + kFmtChunkSize + kChunkHeaderSize + dataSize + (padded ? 1 : 0);
 
-    ImageWriter out;
-    out.Id("RIFF");
-    out.U32(riffSize);
-    out.Id("WAVE");
-    out.Id("fmt ");
-    out.U32(kFmtChunkSize);
-    out.U16(kFormatPcm);
-    out.U16(format.channels);
-    out.U32(format.sampleRate);
-    out.U32(format.sampleRate * blockAlign);
-    out.U16(blockAlign);
-    out.U16(format.bitsPerSample);
-    out.Id("data");
-    out.U32(dataSize);
-    out.Bytes(sampleBytes);
-    if (padded) out.Bytes({0});
-    return out.Take();
+    Bytes out;
+    PutId(out, "RIFF");
+    PutU32(out, riffSize);
+    PutId(out, "WAVE");
+    PutId(out, "fmt ");
+    PutU32(out, kFmtChunkSize);
+    PutU16(out, kFormatPcm);
+    PutU16(out, format.channels);
+    PutU32(out, format.sampleRate);
+    PutU32(out, format.sampleRate * blockAlign);
+    PutU16(out, blockAlign);
+    PutU16(out, format.bitsPerSample);
+    PutId(out, "data");
+    PutU32(out, dataSize);
+    out.insert(out.end(), sampleBytes.begin(), sampleBytes.end());
+    if (padded) out.push_back(0);
+    return out;
 }
 
 }  // namespace seawrangler
