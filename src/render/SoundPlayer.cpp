@@ -4,8 +4,8 @@
 // from a QBuffer is fed by timers of this thread, and the explosion holds
 // this thread for half a second right after starting the sound, so a pulled
 // sound would begin only when the frames are over. (A sink on a thread of its
-// own avoids that, but Qt 6.4's PulseAudio back end then crashes now and then
-// as the program exits.)
+// own avoids that too, but Qt 6.4 then opens its PulseAudio connection on
+// that thread and tears it down unsafely as the program exits.)
 #include "render/SoundPlayer.h"
 
 #include <QAudioDevice>
@@ -107,10 +107,9 @@ void SoundPlayer::Start() {
 }
 
 // A sink runs dry only when the server has played every sample. It is let go
-// of then, which closes its stream, rather than at exit: Qt 6.4 tears down
-// its PulseAudio connections there without waiting for the server's answer
-// to a stream that has just closed, and now and then crashes on it. The sink
-// is still inside its own signal, so it is deleted from the event loop.
+// of then, so a finished sound keeps no stream open on the server until the
+// program ends. The sink is still inside its own signal, so it is deleted
+// from the event loop.
 void SoundPlayer::ReleaseWhenDone(QAudio::State state) {
     if (state != QAudio::IdleState || !sink_) return;
     sink_->stop();
