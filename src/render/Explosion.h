@@ -12,7 +12,6 @@
 
 namespace seawrangler {
 
-inline constexpr int kExplosionFrames = 9;
 // The integer nearest 500 / 9: the nine frames take about half a second.
 inline constexpr int kExplosionFramePauseMs = 56;
 inline constexpr int kExplosionSoundId = 101;

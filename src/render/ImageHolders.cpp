@@ -37,16 +37,14 @@ Picture UnknownSquare() {
 }  // namespace
 
 ImageHolders LoadImageHolders() {
-    constexpr int kPieces = 4;
-    constexpr int kExplosionFrames = 9;
     constexpr int kSpriteWithMask = 2 * kTile;
     return ImageHolders{
         .picWater = Tile("water"),
         .picOnbekend = UnknownSquare(),
         .picExplosie = Tile("explosie"),
         .picArrow = {{Tile("arrow1"), Tile("arrow2"), Tile("arrow3"), Tile("arrow4")}},
-        .picShips = Holder(kPieces * kTile, kSpriteWithMask, "ships"),
-        .picGrayed = Holder(kPieces * kTile, kSpriteWithMask, "grayed"),
+        .picShips = Holder(kShipPieces * kTile, kSpriteWithMask, "ships"),
+        .picGrayed = Holder(kShipPieces * kTile, kSpriteWithMask, "grayed"),
         .picDoel = Holder(kTile, kSpriteWithMask, "doel"),
         .picExplosion = Holder(kExplosionFrames * kTile, kSpriteWithMask, "explosion"),
         .picTemp = Picture(kTile, kTile, kSheetBackground),

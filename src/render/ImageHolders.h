@@ -10,6 +10,8 @@
 namespace seawrangler {
 
 inline constexpr int kTile = 24;  // every tile, piece and frame is kTile x kTile
+inline constexpr int kShipPieces = 4;       // the columns of picShips and picGrayed
+inline constexpr int kExplosionFrames = 9;  // the columns of picExplosion
 
 struct ImageHolders {
     Picture picWater;      // 24 x 24 open water

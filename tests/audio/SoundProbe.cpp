@@ -10,17 +10,16 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "render/Explosion.h"
 #include "render/SoundPlayer.h"
 
 namespace {
 
-constexpr int kExplosionSoundId = 101;
-constexpr const char* kExplosionSoundType = "WAVE";
 constexpr int kRunMs = 3000;  // the sound lasts 2135 ms
 
 struct Sound {
-    int id = kExplosionSoundId;
-    QString type = QString::fromLatin1(kExplosionSoundType);
+    int id = seawrangler::kExplosionSoundId;
+    QString type = QString::fromLatin1(seawrangler::kExplosionSoundType);
 };
 
 Sound SoundToPlay(const QStringList& args) {

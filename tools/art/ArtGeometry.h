@@ -5,9 +5,10 @@
 #include <QImage>
 #include <QRgb>
 
+#include "render/ImageHolders.h"
+
 namespace seawrangler::art {
 
-inline constexpr int kTile = 24;
 // The middle of a tile lies between pixels 11 and 12, so a shape centred
 // there is exactly symmetric and survives quarter turns pixel for pixel.
 inline constexpr double kTileMiddle = kTile / 2.0;

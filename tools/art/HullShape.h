@@ -8,8 +8,6 @@ namespace seawrangler::art {
 // In the order of the sheet's columns.
 enum class Piece { Bow = 0, MidAft = 1, MidFore = 2, Stern = 3 };
 
-inline constexpr int kPieceCount = 4;
-
 // Half the hull's width at a row of a piece. Rows just above and below the
 // tile (-1, 24) answer for the piece that joins there.
 double HullHalfWidth(Piece piece, int y);

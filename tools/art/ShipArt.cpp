@@ -132,7 +132,7 @@ void PaintSternDetail(SpriteSheet& sheet, const HullColours& colours) {
 QImage DrawShipSheet(int hullGrey) {
     const QRgb hull = qRgb(hullGrey, hullGrey, hullGrey);
     const HullColours colours{hull, Shaded(hull, kRaisedLift)};
-    SpriteSheet sheet(kPieceCount);
+    SpriteSheet sheet(kShipPieces);
     PaintHull(sheet, Piece::Bow, colours);
     PaintHull(sheet, Piece::MidFore, colours);
     PaintHull(sheet, Piece::Stern, colours);

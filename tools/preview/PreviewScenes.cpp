@@ -19,7 +19,6 @@
 namespace seawrangler::preview {
 namespace {
 
-inline constexpr int kExplosionFrames = 9;
 inline constexpr int kSettings = 4;
 
 struct PlacedShip {
