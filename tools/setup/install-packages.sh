@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
-    pulseaudio pulseaudio-utils
+    pulseaudio pulseaudio-utils python3
     xvfb xauth
 )
 
