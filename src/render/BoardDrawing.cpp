@@ -94,6 +94,14 @@ constexpr bool IsShipCode(CellKind kind) { return kind >= kindShip2 && kind <= k
 
 }  // namespace
 
+Picture NewBoardPicture() {
+    const QPalette palette = QGuiApplication::palette();
+    Picture picture(kBoardPixels, kBoardPixels, palette.color(QPalette::Base));
+    picture.SetForeColor(palette.color(QPalette::Text));
+    picture.SetFont(QGuiApplication::font());
+    return picture;
+}
+
 void DrawEmptyBoard(Picture& picture, int tileCode, ImageHolders& holders) {
     picture.SetSize(kBoardPixels, kBoardPixels);
     const Pen previous = picture.SelectPen(Pen{kLineColor});

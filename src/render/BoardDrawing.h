@@ -9,6 +9,11 @@
 
 namespace seawrangler {
 
+// A fresh board picture in the user's colour scheme: the window colour behind,
+// the window text colour and the application's font for lines and labels.
+// A QGuiApplication must exist.
+Picture NewBoardPicture();
+
 // Frame, grid lines, column letters and row numbers, then the water tile on
 // every square for tileCode 1 or the unknown tile for 3; any other code leaves
 // the squares as they were. Nothing is cleared first.

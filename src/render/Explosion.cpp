@@ -8,6 +8,7 @@
 
 #include "render/BoardDrawing.h"
 #include "render/BoardGeometry.h"
+#include "render/MaskedSprite.h"
 
 namespace seawrangler {
 
@@ -30,12 +31,9 @@ void Explosion::ShowExplosion(Coord square, Picture& picture) {
     }
 }
 
-// Frame i sits in column i of the strip with its mask one tile below.
+// Frame i sits in column i of the strip.
 void Explosion::DrawFrame(int frame, QPoint topLeft, Picture& picture) const {
-    const int column = kTile * (frame - 1);
-    const Picture& strip = holders_.picExplosion;
-    picture.BitBlt(topLeft.x(), topLeft.y(), kTile, kTile, strip, column, kTile, SRCAND);
-    picture.BitBlt(topLeft.x(), topLeft.y(), kTile, kTile, strip, column, 0, SRCPAINT);
+    DrawMaskedSprite(picture, topLeft, holders_.picExplosion, QPoint(kTile * (frame - 1), 0));
 }
 
 }  // namespace seawrangler

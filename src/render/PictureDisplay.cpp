@@ -3,7 +3,6 @@
 #include "render/PictureDisplay.h"
 
 #include <QGuiApplication>
-#include <QPalette>
 #include <utility>
 
 #include "render/BoardDrawing.h"
@@ -19,16 +18,6 @@ inline constexpr int kMessagesWidth = 610;
 inline constexpr int kMessagesHeight = 57;
 const QColor kMessagesBack{0, 0, 0};
 const QColor kMessagesText{0, 255, 0};
-
-// The boards follow the user's colour scheme: window colour behind, window
-// text for the lines and labels.
-Picture MakeBoardPicture() {
-    const QPalette palette = QGuiApplication::palette();
-    Picture picture(kBoardPixels, kBoardPixels, palette.color(QPalette::Base));
-    picture.SetForeColor(palette.color(QPalette::Text));
-    picture.SetFont(QGuiApplication::font());
-    return picture;
-}
 
 Picture MakeMessagesPicture() {
     Picture picture(kMessagesWidth, kMessagesHeight, kMessagesBack);
@@ -48,8 +37,8 @@ PictureDisplay::PictureDisplay(ImageHolders holders, SoundPlayer& sound, PauseFu
 PictureDisplay::PictureDisplay(ImageHolders holders, PlaySoundFunction playSound,
                                PauseFunction pause)
     : holders_(std::move(holders)),
-      picUser_(MakeBoardPicture()),
-      picComputer_(MakeBoardPicture()),
+      picUser_(NewBoardPicture()),
+      picComputer_(NewBoardPicture()),
       picUserMessages_(MakeMessagesPicture()),
       explosion_(holders_, std::move(playSound), std::move(pause)) {}
 

@@ -4,6 +4,7 @@
 
 #include "core/ShipGeometry.h"
 #include "render/BoardGeometry.h"
+#include "render/MaskedSprite.h"
 #include "render/TurnImage.h"
 
 namespace seawrangler {
@@ -29,12 +30,9 @@ void PutWaterInTemp(ImageHolders& holders) {
     holders.picTemp.BitBlt(0, 0, kTile, kTile, holders.picWater, 0, 0, SRCCOPY);
 }
 
-// Mask first so the sprite's black background lets the water show through.
 void PaintPieceOnTemp(ImageHolders& holders, ShipPiece piece, bool grayed) {
-    const Picture& sheet = Sheet(holders, grayed);
-    const int column = kTile * (piece - 1);
-    holders.picTemp.BitBlt(0, 0, kTile, kTile, sheet, column, kTile, SRCAND);
-    holders.picTemp.BitBlt(0, 0, kTile, kTile, sheet, column, 0, SRCPAINT);
+    DrawMaskedSprite(holders.picTemp, QPoint(0, 0), Sheet(holders, grayed),
+                     QPoint(kTile * (piece - 1), 0));
 }
 
 void PresentTemp(Picture& picture, Coord square, const ImageHolders& holders) {

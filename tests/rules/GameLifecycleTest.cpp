@@ -12,7 +12,7 @@
 #include "ScriptedFleets.h"
 #include "ScriptedRandom.h"
 #include "TestPrinting.h"
-#include "core/Game.h"
+#include "game/Game.h"
 
 namespace seawrangler {
 namespace {

@@ -11,7 +11,7 @@
 #include "ComputerGame.h"
 #include "core/ComputerFleet.h"
 #include "core/Fleet.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDisplay.h"
 
 namespace seawrangler {

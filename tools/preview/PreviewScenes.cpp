@@ -3,8 +3,6 @@
 // same mask convention the game uses.
 #include "PreviewScenes.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <array>
 
 #include "core/Board.h"
@@ -14,6 +12,7 @@
 #include "render/BoardDrawing.h"
 #include "render/BoardGeometry.h"
 #include "render/Explosion.h"
+#include "render/MaskedSprite.h"
 #include "render/ShipSprites.h"
 
 namespace seawrangler::preview {
@@ -57,25 +56,14 @@ Board ShowcaseFleet() {
     return fleet;
 }
 
-Picture NewBoardPicture() {
-    const QPalette palette = QGuiApplication::palette();
-    Picture picture(kBoardPixels, kBoardPixels, palette.color(QPalette::Base));
-    picture.SetForeColor(palette.color(QPalette::Text));
-    picture.SetFont(QGuiApplication::font());
-    return picture;
-}
-
 Picture EmptyBoard(ImageHolders& holders, int tileCode) {
     Picture picture = NewBoardPicture();
     DrawEmptyBoard(picture, tileCode, holders);
     return picture;
 }
 
-// Mask with SRCAND, then the sprite with SRCPAINT, as every sprite is drawn.
 void PaintSprite(Picture& picture, Coord square, const Picture& sheet, int sheetX) {
-    const QPoint at = SquareTopLeft(square);
-    picture.BitBlt(at.x(), at.y(), kTile, kTile, sheet, sheetX, kTile, SRCAND);
-    picture.BitBlt(at.x(), at.y(), kTile, kTile, sheet, sheetX, 0, SRCPAINT);
+    DrawMaskedSprite(picture, SquareTopLeft(square), sheet, QPoint(sheetX, 0));
 }
 
 Picture ShipsBoard(ImageHolders& holders, bool grayed) {

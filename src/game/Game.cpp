@@ -1,5 +1,5 @@
 // New game, placement and the start of the battle, step by step.
-#include "core/Game.h"
+#include "game/Game.h"
 
 #include "battle/ComputerPlayer.h"
 #include "battle/PlayerShot.h"
