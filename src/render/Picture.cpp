@@ -51,12 +51,22 @@ Span ClipSpan(int to, int from, int length, int toLimit, int fromLimit) {
     return {to, from, std::max(length, 0)};
 }
 
+// The font as it is printed and measured: never antialiased. Labels are
+// printed again over themselves without clearing, and a blended edge pixel
+// would darken with every print; plain pixels of one colour stay as they are.
+QFont SolidFont(QFont font) {
+    const auto strategy = font.styleStrategy() & ~QFont::PreferAntialias;
+    font.setStyleStrategy(QFont::StyleStrategy(strategy | QFont::NoAntialias));
+    return font;
+}
+
 }  // namespace
 
 Picture::Picture(int width, int height, QColor backColor, const QImage& builtIn)
     : image_(width, height, QImage::Format_RGB888),
       backColor_(backColor),
       foreColor_(Qt::black),
+      printFont_(SolidFont(font_)),
       pen_{foreColor_} {
     image_.fill(backColor_);
     if (builtIn.isNull()) return;
@@ -95,7 +105,10 @@ void Picture::SetForeColor(QColor color) {
 }
 
 const QFont& Picture::Font() const { return font_; }
-void Picture::SetFont(const QFont& font) { font_ = font; }
+void Picture::SetFont(const QFont& font) {
+    font_ = font;
+    printFont_ = SolidFont(font);
+}
 
 void Picture::BitBlt(int x, int y, int w, int h, const Picture& source, int sourceX, int sourceY,
                      RasterOp op) {
@@ -157,20 +170,20 @@ void Picture::LineTo(int x, int y) {
 }
 
 float Picture::TextWidth(const QString& text) const {
-    return static_cast<float>(QFontMetricsF(font_, &image_).horizontalAdvance(text));
+    return static_cast<float>(QFontMetricsF(printFont_, &image_).horizontalAdvance(text));
 }
 
 // One line's height, the distance one Print moves the text position down.
 float Picture::TextHeight(const QString&) const {
-    return static_cast<float>(QFontMetricsF(font_, &image_).lineSpacing());
+    return static_cast<float>(QFontMetricsF(printFont_, &image_).lineSpacing());
 }
 
 void Picture::Print(const QString& line) {
     if (!line.isEmpty()) {
         QPainter painter(&image_);
-        painter.setFont(font_);
+        painter.setFont(printFont_);
         painter.setPen(foreColor_);
-        const QFontMetricsF metrics(font_, &image_);
+        const QFontMetricsF metrics(printFont_, &image_);
         // The text position is the top left of the line; QPainter places text
         // by its baseline.
         painter.drawText(QPointF(CurrentX, CurrentY + metrics.ascent()), line);

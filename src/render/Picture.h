@@ -37,6 +37,8 @@ public:
     void SetBackColor(QColor color);
     QColor ForeColor() const;  // text colour, and the colour of the default pen
     void SetForeColor(QColor color);
+    // Text is printed and measured in this font without antialiasing, whatever
+    // the font asks for, so printing a line again over itself leaves the same pixels.
     const QFont& Font() const;
     void SetFont(const QFont& font);
 
@@ -78,6 +80,7 @@ private:
     QColor backColor_;
     QColor foreColor_;
     QFont font_;
+    QFont printFont_;  // font_ without antialiasing
     Pen pen_;
     int penX_ = 0;
     int penY_ = 0;

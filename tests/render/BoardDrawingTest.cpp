@@ -126,6 +126,18 @@ TEST_F(BoardDrawingTest, TilesTouchNeitherGridLinesNorLabelBands) {
     }
 }
 
+// Each new game draws the board again over itself without clearing it.
+TEST_F(BoardDrawingTest, DrawnEmptyTwentyTimesLooksAsDrawnOnce) {
+    for (const int tileCode : {kNoTiles, int(kindWater), int(kindUnknown)}) {
+        SCOPED_TRACE(tileCode);
+        Picture once = NewBoardPicture();
+        DrawEmptyBoard(once, tileCode, holders_);
+        Picture twenty = NewBoardPicture();
+        for (int i = 0; i < 20; ++i) DrawEmptyBoard(twenty, tileCode, holders_);
+        EXPECT_TRUE(test::BlocksEqual(twenty, 0, 0, once, 0, 0, kBoardPixels, kBoardPixels));
+    }
+}
+
 TEST_F(BoardDrawingTest, UnknownTileFollowsThePalette) {
     const QPalette saved = QGuiApplication::palette();
     QPalette scheme = saved;

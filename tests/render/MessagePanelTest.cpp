@@ -53,6 +53,17 @@ TEST_F(MessagePanelTest, ShowsTheThreeEntriesTopDownOverAClearedPanel) {
     }
 }
 
+TEST_F(MessagePanelTest, ShownTwentyTimesLooksAsShownOnce) {
+    const MessageLines lines{"De computer heeft net een schip van uw vloot tot zinken gebracht.  ",
+                             "U hebt net een vijandig schip tot zinken gebracht.  ",
+                             "Game Started  "};
+    Picture once = Panel();
+    ShowMessageLines(once, lines);
+    Picture twenty = Panel();
+    for (int i = 0; i < 20; ++i) ShowMessageLines(twenty, lines);
+    EXPECT_TRUE(test::BlocksEqual(twenty, 0, 0, once, 0, 0, kPanelWidth, kPanelHeight));
+}
+
 TEST_F(MessagePanelTest, NewestLineIsOnTop) {
     Picture panel = Panel();
     ShowMessageLines(panel, {"Newest  ", "", ""});

@@ -258,6 +258,44 @@ TEST_F(PictureText, TextIsInTheForeColour) {
     EXPECT_TRUE(colours.contains(qRgb(0, 255, 0)));
 }
 
+// Labels are printed again over themselves without clearing, so text must not
+// blend into what lies under it, whatever font the caller asks for.
+TEST_F(PictureText, TextPrintedOverItselfKeepsItsPixels) {
+    struct FontCase {
+        const char* name;
+        QFont::StyleStrategy strategy;
+        float x;
+        float y;
+    };
+    const FontCase cases[] = {
+        {"default", QFont::PreferDefault, 3, 2},
+        {"antialiasing asked for", QFont::PreferAntialias, 3, 2},
+        {"between pixels", QFont::PreferAntialias, 3.4f, 2.6f},
+    };
+    for (const FontCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFont font = picture_.Font();
+        font.setPixelSize(17);
+        font.setStyleStrategy(c.strategy);
+        picture_.SetFont(font);
+        picture_.Cls();
+        const auto printAtTheSamePlace = [&] {
+            picture_.CurrentX = c.x;
+            picture_.CurrentY = c.y;
+            picture_.Print("Wg8");
+        };
+        printAtTheSamePlace();
+        const Picture once = picture_;
+        QSet<QRgb> colours;
+        for (int y = 0; y < once.Height(); ++y) {
+            for (int x = 0; x < once.Width(); ++x) colours.insert(once.Pixel(x, y));
+        }
+        EXPECT_EQ(colours, (QSet<QRgb>{kBackground, qRgb(0, 255, 0)}));
+        for (int i = 0; i < 19; ++i) printAtTheSamePlace();
+        EXPECT_TRUE(test::BlocksEqual(picture_, 0, 0, once, 0, 0, once.Width(), once.Height()));
+    }
+}
+
 TEST_F(PictureText, EmptyLineAdvancesWithoutDrawing) {
     picture_.CurrentX = 5;
     picture_.Print("");
