@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "render/BoardGeometry.h"
+#include "render/SchemeColors.h"
 #include "render/ShipSprites.h"
 
 namespace seawrangler {
@@ -96,8 +97,8 @@ constexpr bool IsShipCode(CellKind kind) { return kind >= kindShip2 && kind <= k
 
 Picture NewBoardPicture() {
     const QPalette palette = QGuiApplication::palette();
-    Picture picture(kBoardPixels, kBoardPixels, palette.color(QPalette::Base));
-    picture.SetForeColor(palette.color(QPalette::Text));
+    Picture picture(kBoardPixels, kBoardPixels, palette.color(kBoardBackgroundRole));
+    picture.SetForeColor(palette.color(kBoardTextRole));
     picture.SetFont(QGuiApplication::font());
     return picture;
 }
@@ -145,11 +146,10 @@ void CopyTile(Coord square, Picture& picture, const Picture& tile) {
     picture.BitBlt(topLeft.x(), topLeft.y(), kTile, kTile, tile, 0, 0, SRCCOPY);
 }
 
-// The unknown tile is a flat square of the scroll-bar colour, and it follows
-// the user's colour scheme, so it is filled afresh each time it is used. Qt's
-// palette has no scroll-bar role; Button is the colour scroll bars are drawn in.
+// The unknown tile follows the user's colour scheme, so it is filled afresh
+// each time it is used.
 const Picture& UnknownTile(ImageHolders& holders) {
-    holders.picOnbekend.SetBackColor(QGuiApplication::palette().color(QPalette::Button));
+    holders.picOnbekend.SetBackColor(UnknownSquareColor(QGuiApplication::palette()));
     holders.picOnbekend.Cls();
     return holders.picOnbekend;
 }

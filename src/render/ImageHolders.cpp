@@ -5,10 +5,10 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPalette>
 #include <QString>
 
 #include "BuiltInAssets.h"
+#include "render/SchemeColors.h"
 
 namespace seawrangler {
 
@@ -28,10 +28,10 @@ Picture Holder(int width, int height, const QString& name) {
 
 Picture Tile(const QString& name) { return Holder(kTile, kTile, name); }
 
-// The unknown square has no image: it shows its background, the colour the
-// user's scheme gives controls like scroll bars, and follows that scheme.
+// The unknown square has no image: it shows its background, a colour of the
+// user's scheme.
 Picture UnknownSquare() {
-    return Picture(kTile, kTile, QGuiApplication::palette().color(QPalette::Button));
+    return Picture(kTile, kTile, UnknownSquareColor(QGuiApplication::palette()));
 }
 
 }  // namespace

@@ -138,10 +138,11 @@ TEST_F(BoardDrawingTest, DrawnEmptyTwentyTimesLooksAsDrawnOnce) {
     }
 }
 
+// The scheme is read when the board is drawn, not when the holders were made.
 TEST_F(BoardDrawingTest, UnknownTileFollowsThePalette) {
     const QPalette saved = QGuiApplication::palette();
     QPalette scheme = saved;
-    scheme.setColor(QPalette::Button, QColor(12, 34, 56));
+    scheme.setColor(QPalette::Midlight, QColor(12, 34, 56));
     QGuiApplication::setPalette(scheme);
     Picture picture = BoardPicture();
     DrawEmptyBoard(picture, kindUnknown, holders_);

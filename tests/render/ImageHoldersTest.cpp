@@ -135,8 +135,8 @@ TEST_F(ImageHoldersTest, ArrowsAndFireLieOverTheWater) {
     }
 }
 
-TEST_F(ImageHoldersTest, UnknownSquareIsFlatInTheSchemesButtonColour) {
-    const QRgb expected = QGuiApplication::palette().color(QPalette::Button).rgb();
+TEST_F(ImageHoldersTest, UnknownSquareIsFlatInTheSchemesMidlightGrey) {
+    const QRgb expected = QGuiApplication::palette().color(QPalette::Midlight).rgb();
     const Picture& unknown = Holders().picOnbekend;
     EXPECT_EQ(unknown.BackColor().rgb(), expected);
     for (int y = 0; y < kTile; ++y) {
