@@ -12,19 +12,30 @@ namespace seawrangler {
 inline constexpr int kTile = 24;  // every tile, piece and frame is kTile x kTile
 inline constexpr int kShipPieces = 4;       // the columns of picShips and picGrayed
 inline constexpr int kExplosionFrames = 9;  // the columns of picExplosion
+inline constexpr int kHeadings = 4;         // the arrow tiles, one per heading
+
+// Whether d is one of the four headings a ship or an arrow can point in.
+constexpr bool IsHeading(Direction d) {
+    return static_cast<int>(d) >= static_cast<int>(Direction::Left) &&
+           static_cast<int>(d) <= static_cast<int>(Direction::Down);
+}
 
 struct ImageHolders {
     Picture picWater;      // 24 x 24 open water
     Picture picOnbekend;   // 24 x 24, no image: a flat square of its background colour
     Picture picExplosie;   // 24 x 24 fire ball over water
-    std::array<Picture, 4> picArrow;  // 24 x 24 each, pointing left, up, right, down
+    std::array<Picture, kHeadings> picArrow;  // 24 x 24 each, pointing left, up, right, down
     Picture picShips;      // 96 x 48: four pieces pointing up, their masks below
     Picture picGrayed;     // 96 x 48: the same in light grey
     Picture picDoel;       // 24 x 48: crosshair sprite, its mask below
     Picture picExplosion;  // 216 x 48: nine frames, their masks below
     Picture picTemp;       // 24 x 24 scratch surface
 
-    const Picture& Arrow(Direction d) const { return picArrow[static_cast<int>(d) - 1]; }
+    // Every arrow is drawn over water, so no heading (None, or any code
+    // outside 1..4) gives the plain water tile: no arrow at all.
+    const Picture& Arrow(Direction d) const {
+        return IsHeading(d) ? picArrow[static_cast<int>(d) - 1] : picWater;
+    }
 };
 
 // Builds the holders from the images embedded in the program.

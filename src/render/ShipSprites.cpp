@@ -49,10 +49,6 @@ int StepsToShipEnd(Coord square, Direction heading, const Board& fleet) {
     return (c.x - square.x) + (c.y - square.y);
 }
 
-constexpr bool IsHeadingCode(int code) {
-    return code >= static_cast<int>(Direction::Left) && code <= static_cast<int>(Direction::Down);
-}
-
 // position counts from the bow, 1..length; any other value is a middle piece.
 ShipPiece PieceAt(int position, int length) {
     if (position == 1) return pieceBow;
@@ -94,8 +90,8 @@ void DrawShipSquare(Coord square, Picture& picture, const Board& fleet, bool gra
 
 void DrawShipPiece(Picture& picture, Coord square, Direction heading, ShipPiece piece, bool grayed,
                    ImageHolders& holders) {
+    if (!IsHeading(heading)) return;
     const int code = static_cast<int>(heading);
-    if (!IsHeadingCode(code)) return;
     PutWaterInTemp(holders);
     // Left 3, up 0, right 1, down 2 quarter turns for the piece; the water
     // gets the rest of a full turn first and so keeps its own orientation.

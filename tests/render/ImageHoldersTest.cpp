@@ -135,6 +135,22 @@ TEST_F(ImageHoldersTest, ArrowsAndFireLieOverTheWater) {
     }
 }
 
+TEST_F(ImageHoldersTest, ArrowOfEachHeadingAndPlainWaterForNoHeading) {
+    struct ArrowCase {
+        int code;
+        const Picture* expected;
+    };
+    const ImageHolders& h = Holders();
+    const ArrowCase cases[] = {
+        {0, &h.picWater},    {1, &h.picArrow[0]}, {2, &h.picArrow[1]}, {3, &h.picArrow[2]},
+        {4, &h.picArrow[3]}, {5, &h.picWater},    {-1, &h.picWater},
+    };
+    for (const ArrowCase& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(&h.Arrow(static_cast<Direction>(c.code)), c.expected);
+    }
+}
+
 TEST_F(ImageHoldersTest, UnknownSquareIsFlatInTheSchemesMidlightGrey) {
     const QRgb expected = QGuiApplication::palette().color(QPalette::Midlight).rgb();
     const Picture& unknown = Holders().picOnbekend;
