@@ -15,10 +15,10 @@ inline constexpr QPalette::ColorRole kBoardTextRole = QPalette::Text;
 // empty workspace.
 inline constexpr QPalette::ColorRole kWorkAreaRole = QPalette::Dark;
 
-// The flat colour of an unknown square: the scheme's mid-light grey, the one
-// scroll bars are drawn in, unless the scheme makes it hard to tell from the
-// label bands, the window or the work area; then its mid grey, if that stands
-// apart from all three. A scheme where neither does keeps the mid-light grey.
+// The flat colour of an unknown square: the scheme's mid-light grey, Qt's
+// counterpart of the scroll-bar colour, unless the scheme makes it hard to tell
+// from the label bands, the window or the work area; then its mid grey, if that
+// stands apart from all three. A scheme where neither does keeps the mid-light grey.
 QColor UnknownSquareColor(const QPalette& scheme);
 
 }  // namespace seawrangler
