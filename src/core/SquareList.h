@@ -1,0 +1,67 @@
+// The squares of a ship, in order: a list kept in place, with room for the
+// longest straight line a board holds, so that listing a ship never allocates.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <initializer_list>
+
+#include "core/Coord.h"
+
+namespace seawrangler {
+
+class SquareList {
+public:
+    // No straight line on the board is longer than its side.
+    static constexpr int kCapacity = kBoardSize;
+
+    using value_type = Coord;
+    using iterator = Coord*;
+    using const_iterator = const Coord*;
+
+    SquareList() = default;
+    SquareList(std::initializer_list<Coord> squares) {
+        for (const Coord square : squares) push_back(square);
+    }
+
+    // A square beyond the capacity is not kept.
+    void push_back(Coord square) {
+        assert(size_ < kCapacity);
+        if (size_ < kCapacity) squares_[size_++] = square;
+    }
+    void clear() { size_ = 0; }
+
+    std::size_t size() const { return static_cast<std::size_t>(size_); }
+    bool empty() const { return size_ == 0; }
+
+    Coord& operator[](std::size_t i) {
+        assert(i < size());
+        return squares_[i];
+    }
+    const Coord& operator[](std::size_t i) const {
+        assert(i < size());
+        return squares_[i];
+    }
+    const Coord& front() const { return (*this)[0]; }
+    const Coord& back() const { return (*this)[size() - 1]; }
+
+    iterator begin() { return squares_.data(); }
+    iterator end() { return squares_.data() + size_; }
+    const_iterator begin() const { return squares_.data(); }
+    const_iterator end() const { return squares_.data() + size_; }
+
+    friend bool operator==(const SquareList& a, const SquareList& b) {
+        if (a.size_ != b.size_) return false;
+        for (int i = 0; i < a.size_; ++i) {
+            if (a.squares_[i] != b.squares_[i]) return false;
+        }
+        return true;
+    }
+
+private:
+    std::array<Coord, kCapacity> squares_{};
+    int size_ = 0;
+};
+
+}  // namespace seawrangler
