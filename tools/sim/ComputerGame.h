@@ -15,15 +15,18 @@ GameState ComputerBattle(RandomSource& random);
 // Plays ComputerBattle out and returns how many shots the computer fired.
 int PlayComputerGame(RandomSource& random);
 
-// Counts the draws of the source it wraps.
+// Counts the draws of the source it wraps, taking them one at a time.
 class CountingRandom final : public RandomSource {
 public:
     explicit CountingRandom(RandomSource& inner) : inner_(inner) {}
-    float Next() override {
-        ++draws_;
-        return inner_.Next();
-    }
     long Draws() const { return draws_; }
+
+protected:
+    int Fill(Block& block) override {
+        ++draws_;
+        block[0] = inner_.Next();
+        return 1;
+    }
 
 private:
     RandomSource& inner_;
