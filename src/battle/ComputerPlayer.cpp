@@ -5,6 +5,7 @@
 // leans on the rule checks first and, where it fails, goes back to hunting.
 #include "battle/ComputerPlayer.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "battle/SunkTest.h"
@@ -18,18 +19,40 @@ bool IsUnknown(const Board& shots, Coord square) {
     return OnBoard(square) && shots.Kind(square) == kindUnknown;
 }
 
-// Unknown squares in a row from the square next to square in direction.
-int UnknownRun(const Board& shots, Coord square, Direction direction) {
+// Unknown squares in a row from the square next to square in direction,
+// counted up to enough. square lies on the board, so the walk ends at the
+// board's frame at the latest.
+int UnknownRun(const Board& shots, Coord square, Direction direction, int enough) {
     int run = 0;
-    for (Coord c = StepCoord(square, direction); IsUnknown(shots, c); c = StepCoord(c, direction)) ++run;
+    for (Coord c = StepCoord(square, direction); run < enough && shots.KindOrFrame(c) == kindUnknown;
+         c = StepCoord(c, direction)) {
+        ++run;
+    }
     return run;
 }
 
-template <typename Accept>
-bool AnySquare(Accept accept) {
+// Whether some row or column holds a run of unknown squares long enough for
+// the longest ship afloat: exactly when some square passes the hunting filter.
+bool AnyRoomForLongestShip(const GameState& state) {
+    const Board& shots = state.computerShots;
+    // An unknown square is a run of one, whatever longestAfloat says.
+    const int needed = std::max(state.longestAfloat, 1);
+    for (int line = 1; line <= kBoardSize; ++line) {
+        int inRow = 0;
+        int inColumn = 0;
+        for (int along = 1; along <= kBoardSize; ++along) {
+            inRow = shots(along, line).kind == kindUnknown ? inRow + 1 : 0;
+            inColumn = shots(line, along).kind == kindUnknown ? inColumn + 1 : 0;
+            if (inRow >= needed || inColumn >= needed) return true;
+        }
+    }
+    return false;
+}
+
+bool AnyUnknown(const Board& shots) {
     for (int y = 1; y <= kBoardSize; ++y) {
         for (int x = 1; x <= kBoardSize; ++x) {
-            if (accept(Coord{x, y})) return true;
+            if (shots(x, y).kind == kindUnknown) return true;
         }
     }
     return false;
@@ -48,20 +71,24 @@ public:
 
 private:
     // A random square that passes the filter; x is drawn before y. Should no
-    // square pass, any unknown square will do.
+    // square pass, any unknown square will do. Nothing is drawn for a kind of
+    // square the board does not hold.
     ComputerShot Hunt() {
-        const auto passesFilter = [this](Coord s) { return RoomForLongestShip(s, state_); };
-        const auto unknown = [this](Coord s) { return IsUnknown(state_.computerShots, s); };
-        std::optional<Coord> target = DrawSquare(passesFilter);
-        if (!target) target = DrawSquare(unknown);
-        if (!target) return {};
+        Coord target;
+        if (AnyRoomForLongestShip(state_)) {
+            target = DrawSquare([this](Coord s) { return RoomForLongestShip(s, state_); });
+        } else if (AnyUnknown(state_.computerShots)) {
+            target = DrawSquare([this](Coord s) { return IsUnknown(state_.computerShots, s); });
+        } else {
+            return {};
+        }
 
         // A first hit never completes a ship, so no sunk test.
-        if (!FireAt(*target)) return {*target, ShotResult::Miss};
+        if (!FireAt(target)) return {target, ShotResult::Miss};
         state_.aiTargeting = true;
         state_.aiDirection = Direction::None;
-        state_.aiHit = *target;
-        return {*target, ShotResult::Hit};
+        state_.aiHit = target;
+        return {target, ShotResult::Hit};
     }
 
     // A random unknown neighbour of aiHit.
@@ -131,10 +158,9 @@ private:
         return Hunt();
     }
 
-    // Draws until a square passes; none when no square could.
+    // Draws until a square passes; some square must.
     template <typename Accept>
-    std::optional<Coord> DrawSquare(Accept accept) {
-        if (!AnySquare(accept)) return std::nullopt;
+    Coord DrawSquare(Accept accept) {
         for (;;) {
             const int x = RandomCoordinate(random_);
             const int y = RandomCoordinate(random_);
@@ -200,9 +226,13 @@ ComputerShot ComputerTurn(GameState& state, GameDisplay& display, RandomSource& 
 bool RoomForLongestShip(Coord square, const GameState& state) {
     const Board& shots = state.computerShots;
     if (!IsUnknown(shots, square)) return false;
-    const int across = 1 + UnknownRun(shots, square, Direction::Left) + UnknownRun(shots, square, Direction::Right);
+    // Each count stops once the run through square is long enough.
+    const int beyondSquare = state.longestAfloat - 1;
+    const int left = UnknownRun(shots, square, Direction::Left, beyondSquare);
+    const int across = 1 + left + UnknownRun(shots, square, Direction::Right, beyondSquare - left);
     if (across >= state.longestAfloat) return true;
-    const int down = 1 + UnknownRun(shots, square, Direction::Up) + UnknownRun(shots, square, Direction::Down);
+    const int up = UnknownRun(shots, square, Direction::Up, beyondSquare);
+    const int down = 1 + up + UnknownRun(shots, square, Direction::Down, beyondSquare - up);
     return down >= state.longestAfloat;
 }
 

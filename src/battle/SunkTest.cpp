@@ -9,8 +9,10 @@ struct ShipProbe {
     const Board& shots;
     CellKind kind;
 
+    // From a square of the board the walks below stop at the frame at the
+    // latest: it holds neither hits nor ships.
     bool Matches(Coord square) const {
-        return OnBoard(square) && shots.Kind(square) == kindHit && fleet.Kind(square) == kind;
+        return shots.KindOrFrame(square) == kindHit && fleet.KindOrFrame(square) == kind;
     }
 
     // Matching squares in a row from from, stepping in direction.
