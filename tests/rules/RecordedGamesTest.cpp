@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ComputerGame.h"
+#include "CountingRandom.h"
 #include "battle/ComputerPlayer.h"
 #include "core/ComputerFleet.h"
 #include "core/GameDisplay.h"

@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
     GameRandom random(options->seed);
     std::vector<int> shots(static_cast<std::size_t>(options->games));
     const auto start = std::chrono::steady_clock::now();
-    for (int& game : shots) game = seawrangler::PlayComputerGame(random);
+    seawrangler::ComputerGame game;
+    for (int& played : shots) played = game.Play(random);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     std::sort(shots.begin(), shots.end());
