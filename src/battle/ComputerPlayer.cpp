@@ -6,6 +6,7 @@
 #include "battle/ComputerPlayer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <optional>
 
 #include "battle/SunkTest.h"
@@ -19,16 +20,44 @@ bool IsUnknown(const Board& shots, Coord square) {
     return OnBoard(square) && shots.Kind(square) == kindUnknown;
 }
 
-// Unknown squares in a row from the square next to square in direction,
-// counted up to enough. square lies on the board, so the walk ends at the
-// board's frame at the latest.
-int UnknownRun(const Board& shots, Coord square, Direction direction, int enough) {
+// The square steps squares from square in direction, or the frame square
+// where that lies beyond the frame.
+template <Direction direction>
+Coord StepsOrFrame(Coord square, int steps) {
+    constexpr int kFarFrame = kBoardSize + 1;
+    switch (direction) {
+        case Direction::Left: return {std::max(square.x - steps, 0), square.y};
+        case Direction::Up: return {square.x, std::max(square.y - steps, 0)};
+        case Direction::Right: return {std::min(square.x + steps, kFarFrame), square.y};
+        default: return {square.x, std::min(square.y + steps, kFarFrame)};
+    }
+}
+
+// Unknown squares in a row from the square next to square in direction, up to
+// one less than the longest ship: enough for any ship with square. Counted
+// without a branch on what the squares hold, which would be a guess the
+// processor gets wrong about as often as right.
+template <Direction direction>
+int UnknownRun(const Board& shots, Coord square) {
     int run = 0;
-    for (Coord c = StepCoord(square, direction); run < enough && shots.KindOrFrame(c) == kindUnknown;
-         c = StepCoord(c, direction)) {
-        ++run;
+    bool open = true;
+    for (int steps = 1; steps < kLongestShip; ++steps) {
+        open &= shots.KindOrFrame(StepsOrFrame<direction>(square, steps)) == kindUnknown;
+        run += open;
     }
     return run;
+}
+
+// The hunting filter, RoomForLongestShip, where the turn can inline it.
+bool HasRoomForLongestShip(const GameState& state, Coord square) {
+    const Board& shots = state.computerShots;
+    if (!IsUnknown(shots, square)) return false;
+    assert(state.longestAfloat <= kLongestShip);
+    // Both runs are counted, which leaves the result as it is and saves a
+    // branch.
+    const int across = 1 + UnknownRun<Direction::Left>(shots, square) + UnknownRun<Direction::Right>(shots, square);
+    const int down = 1 + UnknownRun<Direction::Up>(shots, square) + UnknownRun<Direction::Down>(shots, square);
+    return (across >= state.longestAfloat) | (down >= state.longestAfloat);
 }
 
 // Whether some row or column holds a run of unknown squares long enough for
@@ -71,16 +100,21 @@ public:
 
 private:
     // A random square that passes the filter; x is drawn before y. Should no
-    // square pass, any unknown square will do. Nothing is drawn for a kind of
-    // square the board does not hold.
+    // square pass, any unknown square will do; with none left nothing is
+    // drawn. Whether any square can pass is asked only once the first draw
+    // has failed: most first draws pass, and both ways go on from that draw.
     ComputerShot Hunt() {
-        Coord target;
-        if (AnyRoomForLongestShip(state_)) {
-            target = DrawSquare([this](Coord s) { return RoomForLongestShip(s, state_); });
-        } else if (AnyUnknown(state_.computerShots)) {
-            target = DrawSquare([this](Coord s) { return IsUnknown(state_.computerShots, s); });
-        } else {
-            return {};
+        const Board& shots = state_.computerShots;
+        if (!AnyUnknown(shots)) return {};
+        const auto passesFilter = [this](Coord s) { return HasRoomForLongestShip(state_, s); };
+        const auto unknown = [&shots](Coord s) { return IsUnknown(shots, s); };
+        Coord target = DrawSquare();
+        if (!passesFilter(target)) {
+            if (AnyRoomForLongestShip(state_)) {
+                target = DrawSquareUntil(passesFilter);
+            } else if (!unknown(target)) {
+                target = DrawSquareUntil(unknown);
+            }
         }
 
         // A first hit never completes a ship, so no sunk test.
@@ -158,13 +192,18 @@ private:
         return Hunt();
     }
 
+    Coord DrawSquare() {
+        const int x = RandomCoordinate(random_);
+        const int y = RandomCoordinate(random_);
+        return {x, y};
+    }
+
     // Draws until a square passes; some square must.
     template <typename Accept>
-    Coord DrawSquare(Accept accept) {
+    Coord DrawSquareUntil(Accept accept) {
         for (;;) {
-            const int x = RandomCoordinate(random_);
-            const int y = RandomCoordinate(random_);
-            if (accept(Coord{x, y})) return Coord{x, y};
+            const Coord square = DrawSquare();
+            if (accept(square)) return square;
         }
     }
 
@@ -223,18 +262,7 @@ ComputerShot ComputerTurn(GameState& state, GameDisplay& display, RandomSource& 
     return shot;
 }
 
-bool RoomForLongestShip(Coord square, const GameState& state) {
-    const Board& shots = state.computerShots;
-    if (!IsUnknown(shots, square)) return false;
-    // Each count stops once the run through square is long enough.
-    const int beyondSquare = state.longestAfloat - 1;
-    const int left = UnknownRun(shots, square, Direction::Left, beyondSquare);
-    const int across = 1 + left + UnknownRun(shots, square, Direction::Right, beyondSquare - left);
-    if (across >= state.longestAfloat) return true;
-    const int up = UnknownRun(shots, square, Direction::Up, beyondSquare);
-    const int down = 1 + up + UnknownRun(shots, square, Direction::Down, beyondSquare - up);
-    return down >= state.longestAfloat;
-}
+bool RoomForLongestShip(Coord square, const GameState& state) { return HasRoomForLongestShip(state, square); }
 
 void MarkAroundSunkShip(GameState& state, Coord square, Direction towards) {
     const int length = LengthOfShip(state.playerFleet.Kind(square));

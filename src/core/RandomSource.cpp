@@ -7,6 +7,12 @@ namespace seawrangler {
 
 void RandomSource::Refill() {
     filled_ = Fill(block_);
+    // One pass over the whole block, which the compiler runs several draws at
+    // a time.
+    for (int i = 0; i < filled_; ++i) {
+        coordinates_[i] = static_cast<std::int8_t>(CoordinateOfDraw(block_[i]));
+        directions_[i] = static_cast<std::int8_t>(DirectionOfDraw(block_[i]));
+    }
     next_ = 0;
 }
 

@@ -10,36 +10,6 @@
 
 namespace seawrangler {
 
-// Injected into every rule that draws, so a test can script each draw. The
-// draws are handed out inline from a block the source fills ahead: a game
-// takes a few hundred of them, and a call per draw would cost more than the
-// draw itself.
-class RandomSource {
-public:
-    static constexpr int kBlockSize = MersenneTwister::kBlockSize;
-    using Block = std::array<float, kBlockSize>;
-
-    virtual ~RandomSource() = default;
-
-    // Uniform in [0, 1).
-    float Next() {
-        if (next_ == filled_) [[unlikely]] Refill();
-        return block_[static_cast<std::size_t>(next_++)];
-    }
-
-protected:
-    // Writes the next draws at the front of block and says how many, 1 to
-    // kBlockSize. Called only once every draw of the last fill is used.
-    virtual int Fill(Block& block) = 0;
-
-private:
-    void Refill();
-
-    Block block_{};
-    int next_ = 0;
-    int filled_ = 0;
-};
-
 // To the nearest integer, halves to the even one, for 0 <= value < 2^23: from
 // 2^23 on a float holds only integers, so adding it rounds in the default
 // mode, and taking it away again is exact.
@@ -60,8 +30,46 @@ inline Direction DirectionOfDraw(float draw) {
     return static_cast<Direction>(RoundHalfEven(draw * kDirectionSpan) + 1);
 }
 
-inline int RandomCoordinate(RandomSource& random) { return CoordinateOfDraw(random.Next()); }
-inline Direction RandomDirection(RandomSource& random) { return DirectionOfDraw(random.Next()); }
+// Injected into every rule that draws, so a test can script each draw. The
+// draws are handed out inline from a block the source fills ahead, each
+// already turned into a coordinate and a direction as well: a game takes a
+// few hundred draws, and the hunt waits on every one before it can look at
+// the square drawn.
+class RandomSource {
+public:
+    static constexpr int kBlockSize = MersenneTwister::kBlockSize;
+    using Block = std::array<float, kBlockSize>;
+
+    virtual ~RandomSource() = default;
+
+    // Uniform in [0, 1).
+    float Next() { return block_[Take()]; }
+    // The next draw as CoordinateOfDraw and DirectionOfDraw turn it.
+    int NextCoordinate() { return coordinates_[Take()]; }
+    Direction NextDirection() { return static_cast<Direction>(directions_[Take()]); }
+
+protected:
+    // Writes the next draws, each in [0, 1), at the front of block and says
+    // how many, 1 to kBlockSize. Called only once every draw of the last
+    // fill is used.
+    virtual int Fill(Block& block) = 0;
+
+private:
+    std::size_t Take() {
+        if (next_ == filled_) [[unlikely]] Refill();
+        return static_cast<std::size_t>(next_++);
+    }
+    void Refill();
+
+    Block block_{};
+    std::array<std::int8_t, kBlockSize> coordinates_{};
+    std::array<std::int8_t, kBlockSize> directions_{};
+    int next_ = 0;
+    int filled_ = 0;
+};
+
+inline int RandomCoordinate(RandomSource& random) { return random.NextCoordinate(); }
+inline Direction RandomDirection(RandomSource& random) { return random.NextDirection(); }
 
 // The program's one generator: std::mt19937's sequence, each output's top 24
 // bits scaled into [0, 1).

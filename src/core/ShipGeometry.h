@@ -10,13 +10,12 @@ namespace seawrangler {
 
 // One square further in direction; any direction outside 1..4 stays put.
 constexpr Coord StepCoord(Coord square, Direction direction) {
-    switch (direction) {
-        case Direction::Left: return {square.x - 1, square.y};
-        case Direction::Up: return {square.x, square.y - 1};
-        case Direction::Right: return {square.x + 1, square.y};
-        case Direction::Down: return {square.x, square.y + 1};
-        default: return square;
-    }
+    // By the direction's value: none, left, up, right, down.
+    constexpr int kColumnStep[] = {0, -1, 0, 1, 0};
+    constexpr int kRowStep[] = {0, 0, -1, 0, 1};
+    const auto d = static_cast<unsigned>(direction);
+    if (d > static_cast<unsigned>(Direction::Down)) return square;
+    return {square.x + kColumnStep[d], square.y + kRowStep[d]};
 }
 
 // length squares from start running away from it in direction; entries may lie
