@@ -101,21 +101,10 @@ public:
 private:
     // A random square that passes the filter; x is drawn before y. Should no
     // square pass, any unknown square will do; with none left nothing is
-    // drawn. Whether any square can pass is asked only once the first draw
-    // has failed: most first draws pass, and both ways go on from that draw.
+    // drawn.
     ComputerShot Hunt() {
-        const Board& shots = state_.computerShots;
-        if (!AnyUnknown(shots)) return {};
-        const auto passesFilter = [this](Coord s) { return HasRoomForLongestShip(state_, s); };
-        const auto unknown = [&shots](Coord s) { return IsUnknown(shots, s); };
-        Coord target = DrawSquare();
-        if (!passesFilter(target)) {
-            if (AnyRoomForLongestShip(state_)) {
-                target = DrawSquareUntil(passesFilter);
-            } else if (!unknown(target)) {
-                target = DrawSquareUntil(unknown);
-            }
-        }
+        if (!AnyUnknown(state_.computerShots)) return {};
+        const Coord target = DrawHuntingSquare();
 
         // A first hit never completes a ship, so no sunk test.
         if (!FireAt(target)) return {target, ShotResult::Miss};
@@ -123,6 +112,22 @@ private:
         state_.aiDirection = Direction::None;
         state_.aiHit = target;
         return {target, ShotResult::Hit};
+    }
+
+    // Whether any square can pass the filter matters only at the first
+    // unknown square it turns down: a known square is drawn again either
+    // way. So that is when it is asked, if ever, and when no square can pass
+    // that unknown square is the one.
+    Coord DrawHuntingSquare() {
+        const auto passesFilter = [this](Coord s) { return HasRoomForLongestShip(state_, s); };
+        for (;;) {
+            const Coord square = DrawSquare();
+            if (passesFilter(square)) return square;
+            if (IsUnknown(state_.computerShots, square)) {
+                if (!AnyRoomForLongestShip(state_)) return square;
+                return DrawSquareUntil(passesFilter);
+            }
+        }
     }
 
     // A random unknown neighbour of aiHit.
