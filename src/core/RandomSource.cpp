@@ -6,13 +6,15 @@
 namespace seawrangler {
 
 void RandomSource::Refill() {
-    filled_ = Fill(block_);
     // One pass over the whole block, which the compiler runs several draws at
-    // a time.
-    for (int i = 0; i < filled_; ++i) {
+    // a time; the count is a local, as a store of a byte could change any
+    // member.
+    const int filled = Fill(block_);
+    for (int i = 0; i < filled; ++i) {
         coordinates_[i] = static_cast<std::int8_t>(CoordinateOfDraw(block_[i]));
         directions_[i] = static_cast<std::int8_t>(DirectionOfDraw(block_[i]));
     }
+    filled_ = filled;
     next_ = 0;
 }
 
