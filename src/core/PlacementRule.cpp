@@ -16,15 +16,17 @@ bool ShipFits(Coord start, Direction direction, int length, const Board& board) 
     if (board.Kind(start) != kindWater) return false;
     if (!IsValidDirection(direction)) return false;
 
-    // Each square is on the board before it is listed, so the list never
-    // outgrows the board's side.
-    SquareList squares{start};
-    for (int i = 2; i <= length; ++i) {
-        const Coord next = StepCoord(squares.back(), direction);
-        if (!OnBoard(next)) return false;
-        const CellKind kind = board.Kind(next);
+    // No line longer than the board's side lies on it: its steps would run
+    // off the board.
+    if (length > SquareList::kCapacity) return false;
+
+    // The squares after the start, tested in order: each on the board, and
+    // water or unknown.
+    const SquareList squares = ShipSquares(start, direction, length);
+    for (std::size_t i = 1; i < squares.size(); ++i) {
+        if (!OnBoard(squares[i])) return false;
+        const CellKind kind = board.Kind(squares[i]);
         if (kind != kindWater && kind != kindUnknown) return false;
-        squares.push_back(next);
     }
     return SurroundingsFree(squares, IsHorizontal(direction), board);
 }

@@ -7,10 +7,12 @@ namespace seawrangler {
 
 SquareList ShipSquares(Coord start, Direction direction, int length) {
     SquareList squares;
-    if (length < 1) return squares;
-    squares.push_back(start);
-    const int listed = std::min(length, SquareList::kCapacity);
-    for (int i = 2; i <= listed; ++i) squares.push_back(StepCoord(squares.back(), direction));
+    squares.resize(static_cast<std::size_t>(std::clamp(length, 0, SquareList::kCapacity)));
+    Coord square = start;
+    for (Coord& entry : squares) {
+        entry = square;
+        square = StepCoord(square, direction);
+    }
     return squares;
 }
 

@@ -31,6 +31,13 @@ public:
         if (size_ < kCapacity) squares_[size_++] = square;
     }
     void clear() { size_ = 0; }
+    // New entries are (0, 0); no more than the capacity are kept.
+    void resize(std::size_t count) {
+        assert(count <= kCapacity);
+        const int kept = count < kCapacity ? static_cast<int>(count) : kCapacity;
+        for (int i = size_; i < kept; ++i) squares_[i] = Coord{};
+        size_ = kept;
+    }
 
     std::size_t size() const { return static_cast<std::size_t>(size_); }
     bool empty() const { return size_ == 0; }
