@@ -197,11 +197,7 @@ private:
         return Hunt();
     }
 
-    Coord DrawSquare() {
-        const int x = RandomCoordinate(random_);
-        const int y = RandomCoordinate(random_);
-        return {x, y};
-    }
+    Coord DrawSquare() { return random_.NextSquare(); }
 
     // Draws until a square passes; some square must.
     template <typename Accept>

@@ -47,6 +47,16 @@ public:
     // The next draw as CoordinateOfDraw and DirectionOfDraw turn it.
     int NextCoordinate() { return coordinates_[Take()]; }
     Direction NextDirection() { return static_cast<Direction>(directions_[Take()]); }
+    // Two draws as coordinates: x, then y.
+    Coord NextSquare() {
+        if (filled_ - next_ < 2) [[unlikely]] {
+            const int x = NextCoordinate();
+            return {x, NextCoordinate()};
+        }
+        const auto first = static_cast<std::size_t>(next_);
+        next_ += 2;
+        return {coordinates_[first], coordinates_[first + 1]};
+    }
 
 protected:
     // Writes the next draws, each in [0, 1), at the front of block and says
