@@ -226,10 +226,7 @@ private:
         return hit;
     }
 
-    bool IsSunk(Coord s) const {
-        SquareList unused;
-        return IsShipSunk(s, state_.playerFleet, state_.computerShots, unused);
-    }
+    bool IsSunk(Coord s) const { return IsShipSunk(s, state_.playerFleet, state_.computerShots); }
 
     ShotResult SinkingSteps(Coord s, Direction towards) {
         MarkAroundSunkShip(state_, s, towards);
@@ -266,13 +263,17 @@ ComputerShot ComputerTurn(GameState& state, GameDisplay& display, RandomSource& 
 bool RoomForLongestShip(Coord square, const GameState& state) { return HasRoomForLongestShip(state, square); }
 
 void MarkAroundSunkShip(GameState& state, Coord square, Direction towards) {
+    // The ship is square and the squares that follow it in direction towards.
     const int length = LengthOfShip(state.playerFleet.Kind(square));
-    const SquareList ship = ShipSquares(square, towards, length);
+    Coord last = square;
+    for (int i = 1; i < length; ++i) last = StepCoord(last, towards);
+
     // Beyond both ends along the ship's line, then beside every square of it.
     const Direction beside = IsHorizontal(towards) ? Direction::Down : Direction::Right;
-    RuleOut(state.computerShots, StepCoord(ship.front(), OppositeDirection(towards)));
-    RuleOut(state.computerShots, StepCoord(ship.back(), towards));
-    for (const Coord s : ship) {
+    RuleOut(state.computerShots, StepCoord(square, OppositeDirection(towards)));
+    RuleOut(state.computerShots, StepCoord(last, towards));
+    Coord s = square;
+    for (int i = 0; i < length; ++i, s = StepCoord(s, towards)) {
         RuleOut(state.computerShots, StepCoord(s, OppositeDirection(beside)));
         RuleOut(state.computerShots, StepCoord(s, beside));
     }
