@@ -16,18 +16,16 @@ bool ShipFits(Coord start, Direction direction, int length, const Board& board) 
     if (board.Kind(start) != kindWater) return false;
     if (!IsValidDirection(direction)) return false;
 
-    // No line longer than the board's side lies on it: its steps would run
-    // off the board.
-    if (length > SquareList::kCapacity) return false;
-
-    // The squares after the start, tested in order: each on the board, and
-    // water or unknown.
-    const SquareList squares = ShipSquares(start, direction, length);
-    for (std::size_t i = 1; i < squares.size(); ++i) {
-        if (!OnBoard(squares[i])) return false;
-        const CellKind kind = board.Kind(squares[i]);
+    // The squares after the start, stepped to in order: each on the board,
+    // and water or unknown. Only then are they listed for the neighbour test.
+    Coord square = start;
+    for (int i = 2; i <= length; ++i) {
+        square = StepCoord(square, direction);
+        if (!OnBoard(square)) return false;
+        const CellKind kind = board.Kind(square);
         if (kind != kindWater && kind != kindUnknown) return false;
     }
+    const SquareList squares = ShipSquares(start, direction, length);
     return SurroundingsFree(squares, IsHorizontal(direction), board);
 }
 

@@ -8,11 +8,12 @@
 
 namespace seawrangler {
 
+// The step of each direction, by its value: none, left, up, right, down.
+inline constexpr int kColumnStep[] = {0, -1, 0, 1, 0};
+inline constexpr int kRowStep[] = {0, 0, -1, 0, 1};
+
 // One square further in direction; any direction outside 1..4 stays put.
 constexpr Coord StepCoord(Coord square, Direction direction) {
-    // By the direction's value: none, left, up, right, down.
-    constexpr int kColumnStep[] = {0, -1, 0, 1, 0};
-    constexpr int kRowStep[] = {0, 0, -1, 0, 1};
     const auto d = static_cast<unsigned>(direction);
     if (d > static_cast<unsigned>(Direction::Down)) return square;
     return {square.x + kColumnStep[d], square.y + kRowStep[d]};
