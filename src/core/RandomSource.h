@@ -72,8 +72,8 @@ private:
     void Refill();
 
     Block block_{};
-    std::array<std::int8_t, kBlockSize> coordinates_{};
-    std::array<std::int8_t, kBlockSize> directions_{};
+    std::array<std::int16_t, kBlockSize> coordinates_{};
+    std::array<std::int16_t, kBlockSize> directions_{};
     int next_ = 0;
     int filled_ = 0;
 };

@@ -2,7 +2,6 @@
 // longest straight line a board holds, so that listing a ship never allocates.
 #pragma once
 
-#include <array>
 #include <cassert>
 #include <cstddef>
 #include <initializer_list>
@@ -28,14 +27,14 @@ public:
     // A square beyond the capacity is not kept.
     void push_back(Coord square) {
         assert(size_ < kCapacity);
-        if (size_ < kCapacity) squares_[size_++] = square;
+        if (size_ < kCapacity) room_.squares[size_++] = square;
     }
     void clear() { size_ = 0; }
     // New entries are (0, 0); no more than the capacity are kept.
     void resize(std::size_t count) {
         assert(count <= kCapacity);
         const int kept = count < kCapacity ? static_cast<int>(count) : kCapacity;
-        for (int i = size_; i < kept; ++i) squares_[i] = Coord{};
+        for (int i = size_; i < kept; ++i) room_.squares[i] = Coord{};
         size_ = kept;
     }
 
@@ -44,30 +43,38 @@ public:
 
     Coord& operator[](std::size_t i) {
         assert(i < size());
-        return squares_[i];
+        return room_.squares[i];
     }
     const Coord& operator[](std::size_t i) const {
         assert(i < size());
-        return squares_[i];
+        return room_.squares[i];
     }
     const Coord& front() const { return (*this)[0]; }
     const Coord& back() const { return (*this)[size() - 1]; }
 
-    iterator begin() { return squares_.data(); }
-    iterator end() { return squares_.data() + size_; }
-    const_iterator begin() const { return squares_.data(); }
-    const_iterator end() const { return squares_.data() + size_; }
+    iterator begin() { return room_.squares; }
+    iterator end() { return room_.squares + size_; }
+    const_iterator begin() const { return room_.squares; }
+    const_iterator end() const { return room_.squares + size_; }
 
     friend bool operator==(const SquareList& a, const SquareList& b) {
         if (a.size_ != b.size_) return false;
         for (int i = 0; i < a.size_; ++i) {
-            if (a.squares_[i] != b.squares_[i]) return false;
+            if (a.room_.squares[i] != b.room_.squares[i]) return false;
         }
         return true;
     }
 
 private:
-    std::array<Coord, kCapacity> squares_{};
+    // Room for the entries, which are set up only as far as the list
+    // reaches: a list is made for every placement tried, and clearing all of
+    // its room first would cost more than filling it.
+    union Room {
+        Room() {}
+        Coord squares[kCapacity];
+    };
+
+    Room room_;
     int size_ = 0;
 };
 
