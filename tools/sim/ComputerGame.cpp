@@ -7,7 +7,7 @@
 namespace seawrangler {
 
 void StartComputerBattle(GameState& state, RandomSource& random) {
-    state.playerFleet = RandomFleet(random);
+    PlaceRandomFleet(state.playerFleet, random);
     FillBoard(state.computerShots, kindUnknown);
     for (std::string& line : state.messageLines) line.clear();
     state.aiHit = {0, 0};
