@@ -6,7 +6,6 @@
 #include "battle/ComputerPlayer.h"
 
 #include <algorithm>
-#include <cassert>
 #include <optional>
 
 #include "battle/SunkTest.h"
@@ -33,15 +32,16 @@ Coord StepsOrFrame(Coord square, int steps) {
     }
 }
 
-// Unknown squares in a row from the square next to square in direction, up to
-// one less than the longest ship: enough for any ship with square. Counted
-// without a branch on what the squares hold, which would be a guess the
-// processor gets wrong about as often as right.
+// Unknown squares in a row from the square next to square in direction,
+// counted up to reach: enough to tell whether the longest ship afloat fits.
+// The count looks at reach squares whatever they hold: the steps depend only
+// on longestAfloat, which the processor soon foresees, and not on the
+// squares, which it could only guess.
 template <Direction direction>
-int UnknownRun(const Board& shots, Coord square) {
+int UnknownRun(const Board& shots, Coord square, int reach) {
     int run = 0;
     bool open = true;
-    for (int steps = 1; steps < kLongestShip; ++steps) {
+    for (int steps = 1; steps <= reach; ++steps) {
         open &= shots.KindOrFrame(StepsOrFrame<direction>(square, steps)) == kindUnknown;
         run += open;
     }
@@ -52,11 +52,13 @@ int UnknownRun(const Board& shots, Coord square) {
 bool HasRoomForLongestShip(const GameState& state, Coord square) {
     const Board& shots = state.computerShots;
     if (!IsUnknown(shots, square)) return false;
-    assert(state.longestAfloat <= kLongestShip);
     // Both runs are counted, which leaves the result as it is and saves a
     // branch.
-    const int across = 1 + UnknownRun<Direction::Left>(shots, square) + UnknownRun<Direction::Right>(shots, square);
-    const int down = 1 + UnknownRun<Direction::Up>(shots, square) + UnknownRun<Direction::Down>(shots, square);
+    const int reach = state.longestAfloat - 1;
+    const int across = 1 + UnknownRun<Direction::Left>(shots, square, reach) +
+                       UnknownRun<Direction::Right>(shots, square, reach);
+    const int down = 1 + UnknownRun<Direction::Up>(shots, square, reach) +
+                     UnknownRun<Direction::Down>(shots, square, reach);
     return (across >= state.longestAfloat) | (down >= state.longestAfloat);
 }
 
