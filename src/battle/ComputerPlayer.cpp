@@ -52,14 +52,13 @@ int UnknownRun(const Board& shots, Coord square, int reach) {
 bool HasRoomForLongestShip(const GameState& state, Coord square) {
     const Board& shots = state.computerShots;
     if (!IsUnknown(shots, square)) return false;
-    // Both runs are counted, which leaves the result as it is and saves a
-    // branch.
     const int reach = state.longestAfloat - 1;
     const int across = 1 + UnknownRun<Direction::Left>(shots, square, reach) +
                        UnknownRun<Direction::Right>(shots, square, reach);
+    if (across >= state.longestAfloat) return true;
     const int down = 1 + UnknownRun<Direction::Up>(shots, square, reach) +
                      UnknownRun<Direction::Down>(shots, square, reach);
-    return (across >= state.longestAfloat) | (down >= state.longestAfloat);
+    return down >= state.longestAfloat;
 }
 
 // Whether some row or column holds a run of unknown squares long enough for
