@@ -123,11 +123,10 @@ private:
         const auto passesFilter = [this](Coord s) { return HasRoomForLongestShip(state_, s); };
         for (;;) {
             const Coord square = DrawSquare();
+            if (!IsUnknown(state_.computerShots, square)) continue;
             if (passesFilter(square)) return square;
-            if (IsUnknown(state_.computerShots, square)) {
-                if (!AnyRoomForLongestShip(state_)) return square;
-                return DrawSquareUntil(passesFilter);
-            }
+            if (!AnyRoomForLongestShip(state_)) return square;
+            return DrawSquareUntil(passesFilter);
         }
     }
 
