@@ -9,10 +9,7 @@ void RandomSource::Refill() {
     // One pass over the whole block, which the compiler runs several draws at
     // a time.
     const int filled = Fill(block_);
-    for (int i = 0; i < filled; ++i) {
-        coordinates_[i] = static_cast<std::int16_t>(CoordinateOfDraw(block_[i]));
-        directions_[i] = static_cast<std::int16_t>(DirectionOfDraw(block_[i]));
-    }
+    for (int i = 0; i < filled; ++i) coordinates_[i] = static_cast<std::int16_t>(CoordinateOfDraw(block_[i]));
     filled_ = filled;
     next_ = 0;
 }

@@ -32,9 +32,9 @@ inline Direction DirectionOfDraw(float draw) {
 
 // Injected into every rule that draws, so a test can script each draw. The
 // draws are handed out inline from a block the source fills ahead, each
-// already turned into a coordinate and a direction as well: a game takes a
-// few hundred draws, and the hunt waits on every one before it can look at
-// the square drawn.
+// already turned into a coordinate as well: a game takes a few hundred
+// draws, nearly all of them coordinates, and the hunt waits on every one
+// before it can look at the square drawn.
 class RandomSource {
 public:
     static constexpr int kBlockSize = MersenneTwister::kBlockSize;
@@ -44,9 +44,9 @@ public:
 
     // Uniform in [0, 1).
     float Next() { return block_[Take()]; }
-    // The next draw as CoordinateOfDraw and DirectionOfDraw turn it.
+    // The next draw as CoordinateOfDraw or DirectionOfDraw turns it.
     int NextCoordinate() { return coordinates_[Take()]; }
-    Direction NextDirection() { return static_cast<Direction>(directions_[Take()]); }
+    Direction NextDirection() { return DirectionOfDraw(Next()); }
     // Two draws as coordinates: x, then y.
     Coord NextSquare() {
         if (filled_ - next_ < 2) [[unlikely]] {
@@ -73,7 +73,6 @@ private:
 
     Block block_{};
     std::array<std::int16_t, kBlockSize> coordinates_{};
-    std::array<std::int16_t, kBlockSize> directions_{};
     int next_ = 0;
     int filled_ = 0;
 };
