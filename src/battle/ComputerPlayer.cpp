@@ -48,19 +48,6 @@ int UnknownRun(const Board& shots, Coord square, int reach) {
     return run;
 }
 
-// The hunting filter, RoomForLongestShip, where the turn can inline it.
-bool HasRoomForLongestShip(const GameState& state, Coord square) {
-    const Board& shots = state.computerShots;
-    if (!IsUnknown(shots, square)) return false;
-    const int reach = state.longestAfloat - 1;
-    const int across = 1 + UnknownRun<Direction::Left>(shots, square, reach) +
-                       UnknownRun<Direction::Right>(shots, square, reach);
-    if (across >= state.longestAfloat) return true;
-    const int down = 1 + UnknownRun<Direction::Up>(shots, square, reach) +
-                     UnknownRun<Direction::Down>(shots, square, reach);
-    return down >= state.longestAfloat;
-}
-
 // Whether some row or column holds a run of unknown squares long enough for
 // the longest ship afloat: exactly when some square passes the hunting filter.
 bool AnyRoomForLongestShip(const GameState& state) {
@@ -120,7 +107,7 @@ private:
     // way. So that is when it is asked, if ever, and when no square can pass
     // that unknown square is the one.
     Coord DrawHuntingSquare() {
-        const auto passesFilter = [this](Coord s) { return HasRoomForLongestShip(state_, s); };
+        const auto passesFilter = [this](Coord s) { return RoomForLongestShip(s, state_); };
         for (;;) {
             const Coord square = DrawSquare();
             if (!IsUnknown(state_.computerShots, square)) continue;
@@ -260,7 +247,17 @@ ComputerShot ComputerTurn(GameState& state, GameDisplay& display, RandomSource& 
     return shot;
 }
 
-bool RoomForLongestShip(Coord square, const GameState& state) { return HasRoomForLongestShip(state, square); }
+bool RoomForLongestShip(Coord square, const GameState& state) {
+    const Board& shots = state.computerShots;
+    if (!IsUnknown(shots, square)) return false;
+    const int reach = state.longestAfloat - 1;
+    const int across = 1 + UnknownRun<Direction::Left>(shots, square, reach) +
+                       UnknownRun<Direction::Right>(shots, square, reach);
+    if (across >= state.longestAfloat) return true;
+    const int down = 1 + UnknownRun<Direction::Up>(shots, square, reach) +
+                     UnknownRun<Direction::Down>(shots, square, reach);
+    return down >= state.longestAfloat;
+}
 
 void MarkAroundSunkShip(GameState& state, Coord square, Direction towards) {
     // The ship is square and the squares that follow it in direction towards.
