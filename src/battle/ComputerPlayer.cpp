@@ -108,12 +108,19 @@ private:
     // that unknown square is the one.
     Coord DrawHuntingSquare() {
         const auto passesFilter = [this](Coord s) { return RoomForLongestShip(s, state_); };
+        const Coord square = DrawUnknownSquare();
+        if (passesFilter(square)) return square;
+        if (!AnyRoomForLongestShip(state_)) return square;
+        return DrawSquareUntil(passesFilter);
+    }
+
+    // Some square is unknown.
+    Coord DrawUnknownSquare() {
+        RandomSource& random = random_;
+        const Board& shots = state_.computerShots;
         for (;;) {
-            const Coord square = DrawSquare();
-            if (!IsUnknown(state_.computerShots, square)) continue;
-            if (passesFilter(square)) return square;
-            if (!AnyRoomForLongestShip(state_)) return square;
-            return DrawSquareUntil(passesFilter);
+            const Coord square = random.NextSquare();
+            if (IsUnknown(shots, square)) return square;
         }
     }
 
