@@ -36,19 +36,20 @@ MersenneTwister::MersenneTwister(std::uint32_t seed) {
     }
 }
 
-void MersenneTwister::Twist() {
+void MersenneTwister::NextBlock(Block& out) {
     constexpr int n = kBlockSize;
-    // Split where the word ahead wraps round to the words already twisted.
-    for (int i = 0; i < n - kShift; ++i) state_[i] = Twisted(state_[i], state_[i + 1], state_[i + kShift]);
+    // Each word is twisted and tempered in one go. The loops split where the
+    // word ahead wraps round to the words already twisted.
+    for (int i = 0; i < n - kShift; ++i) {
+        state_[i] = Twisted(state_[i], state_[i + 1], state_[i + kShift]);
+        out[i] = Tempered(state_[i]);
+    }
     for (int i = n - kShift; i < n - 1; ++i) {
         state_[i] = Twisted(state_[i], state_[i + 1], state_[i + kShift - n]);
+        out[i] = Tempered(state_[i]);
     }
     state_[n - 1] = Twisted(state_[n - 1], state_[0], state_[kShift - 1]);
-}
-
-void MersenneTwister::NextBlock(Block& out) {
-    Twist();
-    for (int i = 0; i < kBlockSize; ++i) out[i] = Tempered(state_[i]);
+    out[n - 1] = Tempered(state_[n - 1]);
 }
 
 }  // namespace seawrangler

@@ -19,8 +19,6 @@ public:
     void NextBlock(Block& out);
 
 private:
-    void Twist();
-
     Block state_;
 };
 
