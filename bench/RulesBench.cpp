@@ -1,11 +1,15 @@
-// What the rules cost: a whole game of the computer, one computer turn in
-// each of its three states, one random fleet, and the bare random draws one
-// game consumes, so the engine can be set against its random numbers.
+// What the rules cost: a whole game of the computer, fresh and as the
+// simulation tool plays it, one computer turn in each of its three states,
+// the hunting filter, one random fleet, and the bare random draws one game
+// consumes, so the engine can be set against its random numbers.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "ComputerGame.h"
+#include "CountingRandom.h"
 #include "battle/ComputerPlayer.h"
 #include "core/ComputerFleet.h"
 #include "core/GameDisplay.h"
@@ -44,6 +48,23 @@ void BM_FullComputerGame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullComputerGame);
 
+// The simulation tool's way: one state for every game. Counts what a game
+// allocates once the message lines have grown to their longest.
+void BM_SimulatedGame(benchmark::State& state) {
+    GameRandom random(1);
+    ComputerGame game;
+    game.Play(random);
+    const long before = AllocationsSoFar();
+    long games = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(game.Play(random));
+        ++games;
+    }
+    state.counters["allocations_per_game"] =
+        static_cast<double>(AllocationsSoFar() - before) / static_cast<double>(std::max(games, 1L));
+}
+BENCHMARK(BM_SimulatedGame);
+
 void BM_ComputerTurn(benchmark::State& state, TurnState wanted) {
     const std::vector<GameState> positions = PositionsBefore(wanted);
     GameRandom random(3);
@@ -58,6 +79,23 @@ void BM_ComputerTurn(benchmark::State& state, TurnState wanted) {
 BENCHMARK_CAPTURE(BM_ComputerTurn, Hunting, TurnState::Hunting);
 BENCHMARK_CAPTURE(BM_ComputerTurn, Probing, TurnState::Probing);
 BENCHMARK_CAPTURE(BM_ComputerTurn, Following, TurnState::Following);
+
+// The filter on every square of positions before a hunting turn: most of a
+// hunting turn is spent here and in the draws.
+void BM_HuntingFilterOnEverySquare(benchmark::State& state) {
+    const std::vector<GameState> positions = PositionsBefore(TurnState::Hunting);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const GameState& s = positions[next];
+        next = (next + 1) % positions.size();
+        int passing = 0;
+        for (int y = 1; y <= kBoardSize; ++y) {
+            for (int x = 1; x <= kBoardSize; ++x) passing += RoomForLongestShip({x, y}, s);
+        }
+        benchmark::DoNotOptimize(passing);
+    }
+}
+BENCHMARK(BM_HuntingFilterOnEverySquare);
 
 // The copy of a position that each turn above includes.
 void BM_CopyPosition(benchmark::State& state) {
@@ -87,7 +125,7 @@ void BM_RandomDrawsOfOneGame(benchmark::State& state) {
 
     GameRandom random(13);
     for (auto _ : state) {
-        for (long i = 0; i < drawsPerGame; ++i) benchmark::DoNotOptimize(random.Next());
+        for (long i = 0; i < drawsPerGame; ++i) benchmark::DoNotOptimize(RandomCoordinate(random));
     }
     state.counters["draws_per_game"] = static_cast<double>(drawsPerGame);
 }

@@ -5,6 +5,7 @@
 // leans on the rule checks first and, where it fails, goes back to hunting.
 #include "battle/ComputerPlayer.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "battle/SunkTest.h"
@@ -18,18 +19,57 @@ bool IsUnknown(const Board& shots, Coord square) {
     return OnBoard(square) && shots.Kind(square) == kindUnknown;
 }
 
-// Unknown squares in a row from the square next to square in direction.
-int UnknownRun(const Board& shots, Coord square, Direction direction) {
+// The square steps squares from square in direction, or the frame square
+// where that lies beyond the frame.
+template <Direction direction>
+Coord StepsOrFrame(Coord square, int steps) {
+    constexpr int kFarFrame = kBoardSize + 1;
+    switch (direction) {
+        case Direction::Left: return {std::max(square.x - steps, 0), square.y};
+        case Direction::Up: return {square.x, std::max(square.y - steps, 0)};
+        case Direction::Right: return {std::min(square.x + steps, kFarFrame), square.y};
+        default: return {square.x, std::min(square.y + steps, kFarFrame)};
+    }
+}
+
+// Unknown squares in a row from the square next to square in direction,
+// counted up to reach: enough to tell whether the longest ship afloat fits.
+// The count looks at reach squares whatever they hold: the steps depend only
+// on longestAfloat, which the processor soon foresees, and not on the
+// squares, which it could only guess.
+template <Direction direction>
+int UnknownRun(const Board& shots, Coord square, int reach) {
     int run = 0;
-    for (Coord c = StepCoord(square, direction); IsUnknown(shots, c); c = StepCoord(c, direction)) ++run;
+    bool open = true;
+    for (int steps = 1; steps <= reach; ++steps) {
+        open &= shots.KindOrFrame(StepsOrFrame<direction>(square, steps)) == kindUnknown;
+        run += open;
+    }
     return run;
 }
 
-template <typename Accept>
-bool AnySquare(Accept accept) {
+// Whether some row or column holds a run of unknown squares long enough for
+// the longest ship afloat: exactly when some square passes the hunting filter.
+bool AnyRoomForLongestShip(const GameState& state) {
+    const Board& shots = state.computerShots;
+    // An unknown square is a run of one, whatever longestAfloat says.
+    const int needed = std::max(state.longestAfloat, 1);
+    for (int line = 1; line <= kBoardSize; ++line) {
+        int inRow = 0;
+        int inColumn = 0;
+        for (int along = 1; along <= kBoardSize; ++along) {
+            inRow = shots(along, line).kind == kindUnknown ? inRow + 1 : 0;
+            inColumn = shots(line, along).kind == kindUnknown ? inColumn + 1 : 0;
+            if (inRow >= needed || inColumn >= needed) return true;
+        }
+    }
+    return false;
+}
+
+bool AnyUnknown(const Board& shots) {
     for (int y = 1; y <= kBoardSize; ++y) {
         for (int x = 1; x <= kBoardSize; ++x) {
-            if (accept(Coord{x, y})) return true;
+            if (shots(x, y).kind == kindUnknown) return true;
         }
     }
     return false;
@@ -48,20 +88,40 @@ public:
 
 private:
     // A random square that passes the filter; x is drawn before y. Should no
-    // square pass, any unknown square will do.
+    // square pass, any unknown square will do; with none left nothing is
+    // drawn.
     ComputerShot Hunt() {
-        const auto passesFilter = [this](Coord s) { return RoomForLongestShip(s, state_); };
-        const auto unknown = [this](Coord s) { return IsUnknown(state_.computerShots, s); };
-        std::optional<Coord> target = DrawSquare(passesFilter);
-        if (!target) target = DrawSquare(unknown);
-        if (!target) return {};
+        if (!AnyUnknown(state_.computerShots)) return {};
+        const Coord target = DrawHuntingSquare();
 
         // A first hit never completes a ship, so no sunk test.
-        if (!FireAt(*target)) return {*target, ShotResult::Miss};
+        if (!FireAt(target)) return {target, ShotResult::Miss};
         state_.aiTargeting = true;
         state_.aiDirection = Direction::None;
-        state_.aiHit = *target;
-        return {*target, ShotResult::Hit};
+        state_.aiHit = target;
+        return {target, ShotResult::Hit};
+    }
+
+    // Whether any square can pass the filter matters only at the first
+    // unknown square it turns down: a known square is drawn again either
+    // way. So that is when it is asked, if ever, and when no square can pass
+    // that unknown square is the one.
+    Coord DrawHuntingSquare() {
+        const auto passesFilter = [this](Coord s) { return RoomForLongestShip(s, state_); };
+        const Coord square = DrawUnknownSquare();
+        if (passesFilter(square)) return square;
+        if (!AnyRoomForLongestShip(state_)) return square;
+        return DrawSquareUntil(passesFilter);
+    }
+
+    // Some square is unknown.
+    Coord DrawUnknownSquare() {
+        RandomSource& random = random_;
+        const Board& shots = state_.computerShots;
+        for (;;) {
+            const Coord square = random.NextSquare();
+            if (IsUnknown(shots, square)) return square;
+        }
     }
 
     // A random unknown neighbour of aiHit.
@@ -131,14 +191,14 @@ private:
         return Hunt();
     }
 
-    // Draws until a square passes; none when no square could.
+    Coord DrawSquare() { return random_.NextSquare(); }
+
+    // Draws until a square passes; some square must.
     template <typename Accept>
-    std::optional<Coord> DrawSquare(Accept accept) {
-        if (!AnySquare(accept)) return std::nullopt;
+    Coord DrawSquareUntil(Accept accept) {
         for (;;) {
-            const int x = RandomCoordinate(random_);
-            const int y = RandomCoordinate(random_);
-            if (accept(Coord{x, y})) return Coord{x, y};
+            const Coord square = DrawSquare();
+            if (accept(square)) return square;
         }
     }
 
@@ -160,10 +220,7 @@ private:
         return hit;
     }
 
-    bool IsSunk(Coord s) const {
-        SquareList unused;
-        return IsShipSunk(s, state_.playerFleet, state_.computerShots, unused);
-    }
+    bool IsSunk(Coord s) const { return IsShipSunk(s, state_.playerFleet, state_.computerShots); }
 
     ShotResult SinkingSteps(Coord s, Direction towards) {
         MarkAroundSunkShip(state_, s, towards);
@@ -200,20 +257,27 @@ ComputerShot ComputerTurn(GameState& state, GameDisplay& display, RandomSource& 
 bool RoomForLongestShip(Coord square, const GameState& state) {
     const Board& shots = state.computerShots;
     if (!IsUnknown(shots, square)) return false;
-    const int across = 1 + UnknownRun(shots, square, Direction::Left) + UnknownRun(shots, square, Direction::Right);
+    const int reach = state.longestAfloat - 1;
+    const int across = 1 + UnknownRun<Direction::Left>(shots, square, reach) +
+                       UnknownRun<Direction::Right>(shots, square, reach);
     if (across >= state.longestAfloat) return true;
-    const int down = 1 + UnknownRun(shots, square, Direction::Up) + UnknownRun(shots, square, Direction::Down);
+    const int down = 1 + UnknownRun<Direction::Up>(shots, square, reach) +
+                     UnknownRun<Direction::Down>(shots, square, reach);
     return down >= state.longestAfloat;
 }
 
 void MarkAroundSunkShip(GameState& state, Coord square, Direction towards) {
+    // The ship is square and the squares that follow it in direction towards.
     const int length = LengthOfShip(state.playerFleet.Kind(square));
-    const SquareList ship = ShipSquares(square, towards, length);
+    Coord last = square;
+    for (int i = 1; i < length; ++i) last = StepCoord(last, towards);
+
     // Beyond both ends along the ship's line, then beside every square of it.
     const Direction beside = IsHorizontal(towards) ? Direction::Down : Direction::Right;
-    RuleOut(state.computerShots, StepCoord(ship.front(), OppositeDirection(towards)));
-    RuleOut(state.computerShots, StepCoord(ship.back(), towards));
-    for (const Coord s : ship) {
+    RuleOut(state.computerShots, StepCoord(square, OppositeDirection(towards)));
+    RuleOut(state.computerShots, StepCoord(last, towards));
+    Coord s = square;
+    for (int i = 0; i < length; ++i, s = StepCoord(s, towards)) {
         RuleOut(state.computerShots, StepCoord(s, OppositeDirection(beside)));
         RuleOut(state.computerShots, StepCoord(s, beside));
     }

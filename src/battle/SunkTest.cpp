@@ -1,6 +1,8 @@
 // The sunk test: count matching hits both ways along the ship's axis.
 #include "battle/SunkTest.h"
 
+#include <optional>
+
 namespace seawrangler {
 namespace {
 
@@ -9,8 +11,10 @@ struct ShipProbe {
     const Board& shots;
     CellKind kind;
 
+    // From a square of the board the walks below stop at the frame at the
+    // latest: it holds neither hits nor ships.
     bool Matches(Coord square) const {
-        return OnBoard(square) && shots.Kind(square) == kindHit && fleet.Kind(square) == kind;
+        return shots.KindOrFrame(square) == kindHit && fleet.KindOrFrame(square) == kind;
     }
 
     // Matching squares in a row from from, stepping in direction.
@@ -26,9 +30,14 @@ Coord StepTimes(Coord square, Direction direction, int times) {
     return square;
 }
 
-}  // namespace
+// Where a sunk ship lies: its left or top end, and the way it runs from there.
+struct SunkShip {
+    Coord first;
+    Direction run;
+    int length;
+};
 
-bool IsShipSunk(Coord square, const Board& fleet, const Board& shots, SquareList& squares) {
+std::optional<SunkShip> FindSunkShip(Coord square, const Board& fleet, const Board& shots) {
     const CellKind kind = fleet.Kind(square);
     const int length = LengthOfShip(kind);
     const ShipProbe probe{fleet, shots, kind};
@@ -41,19 +50,31 @@ bool IsShipSunk(Coord square, const Board& fleet, const Board& shots, SquareList
             break;
         }
     }
-    if (axis == Direction::None) return false;
+    if (axis == Direction::None) return std::nullopt;
 
     const Direction back = OppositeDirection(axis);
     const int forward = probe.CountFrom(StepCoord(square, axis), axis);
     const int backward = probe.CountFrom(StepCoord(square, back), back);
-    if (forward + 1 + backward != length) return false;
+    if (forward + 1 + backward != length) return std::nullopt;
 
-    // List the ship from its left or top end.
+    // The ship from its left or top end.
     const bool axisRunsForward = axis == Direction::Right || axis == Direction::Down;
     const Direction run = axisRunsForward ? axis : back;
     const Coord first = axisRunsForward ? StepTimes(square, back, backward) : StepTimes(square, axis, forward);
-    squares = ShipSquares(first, run, length);
+    return SunkShip{first, run, length};
+}
+
+}  // namespace
+
+bool IsShipSunk(Coord square, const Board& fleet, const Board& shots, SquareList& squares) {
+    const std::optional<SunkShip> ship = FindSunkShip(square, fleet, shots);
+    if (!ship) return false;
+    squares = ShipSquares(ship->first, ship->run, ship->length);
     return true;
+}
+
+bool IsShipSunk(Coord square, const Board& fleet, const Board& shots) {
+    return FindSunkShip(square, fleet, shots).has_value();
 }
 
 }  // namespace seawrangler

@@ -15,4 +15,7 @@ namespace seawrangler {
 // only because ships never touch along an edge.
 bool IsShipSunk(Coord square, const Board& fleet, const Board& shots, SquareList& squares);
 
+// The same test, for a caller that needs no list of the ship's squares.
+bool IsShipSunk(Coord square, const Board& fleet, const Board& shots);
+
 }  // namespace seawrangler

@@ -11,6 +11,7 @@ namespace seawrangler {
 // What a square holds. A ship square's code is its ship's length + 3, so any
 // code of 5 or more means a ship lies there.
 enum CellKind : int {
+    kindNone = 0,     // a cell nothing has written yet, and the board's frame
     kindWater = 1,    // open water, or a miss on a shots board
     kindFire = 2,     // never stored; drawn with the fire tile
     kindUnknown = 3,  // not fired at yet
@@ -38,6 +39,10 @@ struct Cell {
 
 // Indexed (x, y) from 1, x varying fastest in storage. A plain value: copying
 // a board copies the whole grid.
+//
+// Round the grid lies a frame one cell wide that nothing writes, so a walk
+// along a row or a column from a square of the board stops at the edge on
+// its own: the frame holds no kind the rules look for.
 class Board {
 public:
     Cell& operator()(int x, int y) { return cells_[Index(x, y)]; }
@@ -47,15 +52,25 @@ public:
 
     CellKind Kind(Coord square) const { return (*this)(square).kind; }
 
+    // The kind of a square of the board, or kindNone one step beyond an edge.
+    CellKind KindOrFrame(Coord square) const {
+        assert(InFrame(square.x) && InFrame(square.y));
+        return cells_[Offset(square.x, square.y)].kind;
+    }
+
     friend bool operator==(const Board&, const Board&) = default;
 
 private:
+    static constexpr int kStride = kBoardSize + 2;
+
+    static constexpr bool InFrame(int i) { return i >= 0 && i <= kBoardSize + 1; }
+    static constexpr int Offset(int x, int y) { return y * kStride + x; }
     static int Index(int x, int y) {
         assert(OnBoard(x, y));
-        return (y - 1) * kBoardSize + (x - 1);
+        return Offset(x, y);
     }
 
-    std::array<Cell, kBoardSize * kBoardSize> cells_{};
+    std::array<Cell, kStride * kStride> cells_{};
 };
 
 // Sets the kind of every cell and leaves the other fields as they are.

@@ -37,13 +37,18 @@ void WriteShip(Board& board, const SquareList& squares, const ShipClass& ship) {
 
 }  // namespace
 
-Board RandomFleet(RandomSource& random) {
-    Board board;
+void PlaceRandomFleet(Board& board, RandomSource& random) {
+    board = Board();
     FillBoard(board, kindWater);
     for (const ShipClass& ship : kFleet) {
         const Placement placement = DrawFittingPlacement(ship.length, board, random);
         WriteShip(board, ShipSquares(placement.start, placement.direction, ship.length), ship);
     }
+}
+
+Board RandomFleet(RandomSource& random) {
+    Board board;
+    PlaceRandomFleet(board, random);
     return board;
 }
 

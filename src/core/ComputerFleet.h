@@ -12,4 +12,7 @@ namespace seawrangler {
 // zeros besides their kind.
 Board RandomFleet(RandomSource& random);
 
+// The same, built on board in place of whatever it held.
+void PlaceRandomFleet(Board& board, RandomSource& random);
+
 }  // namespace seawrangler

@@ -1,8 +1,12 @@
 // The three message lines and when the panel is redrawn.
 #include "core/MessagePanel.h"
 
+#include <algorithm>
+
 namespace seawrangler {
 namespace {
+
+constexpr std::string_view kLineEnd = "  ";
 
 bool OnlySpaces(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -10,14 +14,16 @@ bool OnlySpaces(std::string_view text) { return text.find_first_not_of(' ') == s
 
 void AddMessage(MessageLines& lines, GameDisplay& display, std::string_view text) {
     if (OnlySpaces(text)) return;
-    lines[2] = std::move(lines[1]);
-    lines[1] = std::move(lines[0]);
-    lines[0] = std::string(text) + "  ";
+    // The oldest line's buffer takes the new text: once the lines are long
+    // enough, a message allocates nothing.
+    std::rotate(lines.begin(), lines.end() - 1, lines.end());
+    lines[0].assign(text);
+    lines[0].append(kLineEnd);
     display.ShowMessages(lines);
 }
 
 void ClearMessages(MessageLines& lines, GameDisplay& display) {
-    lines.fill(std::string());
+    for (std::string& line : lines) line.clear();
     display.ClearMessagePanel();
 }
 

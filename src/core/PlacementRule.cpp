@@ -1,59 +1,58 @@
 // ShipFits and the neighbour test behind it.
 #include "core/PlacementRule.h"
 
-#include <algorithm>
-
 namespace seawrangler {
 namespace {
 
 bool IsValidDirection(Direction d) { return d >= Direction::Left && d <= Direction::Down; }
 
-// The ship's squares from its left or top end.
-SquareList FromLowEnd(SquareList squares, bool horizontal) {
-    const Coord first = squares.front();
-    const Coord last = squares.back();
-    if ((horizontal && last.x < first.x) || (!horizontal && last.y < first.y)) {
-        std::reverse(squares.begin(), squares.end());
-    }
-    return squares;
-}
-
 }  // namespace
 
 bool ShipFits(Coord start, Direction direction, int length, const Board& board) {
+    // Every ship has a square; the player's placing length is 0 before the
+    // first game.
+    if (length < 1) return false;
     if (!OnBoard(start)) return false;
     if (board.Kind(start) != kindWater) return false;
     if (!IsValidDirection(direction)) return false;
 
-    SquareList squares{start};
+    // The squares after the start, stepped to in order: each on the board,
+    // and water or unknown. Only then are they listed for the neighbour test.
+    Coord square = start;
     for (int i = 2; i <= length; ++i) {
-        const Coord next = StepCoord(squares.back(), direction);
-        if (!OnBoard(next)) return false;
-        const CellKind kind = board.Kind(next);
+        square = StepCoord(square, direction);
+        if (!OnBoard(square)) return false;
+        const CellKind kind = board.Kind(square);
         if (kind != kindWater && kind != kindUnknown) return false;
-        squares.push_back(next);
     }
-    return SurroundingsFree(squares, IsHorizontal(direction), length, board);
+    const SquareList squares = ShipSquares(start, direction, length);
+    return SurroundingsFree(squares, IsHorizontal(direction), board);
 }
 
-bool SurroundingsFree(const SquareList& squares, bool horizontal, int length, const Board& board) {
-    const SquareList s = FromLowEnd(squares, horizontal);
-    const Coord low = s.front();
-    const Coord high = s[length - 1];
+bool SurroundingsFree(const SquareList& squares, bool horizontal, const Board& board) {
+    if (squares.empty()) return true;
+    const int length = static_cast<int>(squares.size());
+
+    // s(1)..s(length): the squares from the left or top end, whichever way
+    // the list runs.
+    const bool runsBack = horizontal ? squares.back().x < squares.front().x : squares.back().y < squares.front().y;
+    const auto s = [&](int k) { return runsBack ? squares[length - k] : squares[k - 1]; };
+    const Coord low = s(1);
+    const Coord high = s(length);
 
     if (horizontal) {
         if (!IsFreeSquare(low.x - 1, low.y, board)) return false;
         if (!IsFreeSquare(high.x + 1, high.y, board)) return false;
-        for (const Coord square : s) {
-            if (!IsFreeSquare(square.x, low.y + 1, board)) return false;
-            if (!IsFreeSquare(square.x, low.y - 1, board)) return false;
+        for (int i = 1; i <= length; ++i) {
+            if (!IsFreeSquare(s(i).x, low.y + 1, board)) return false;
+            if (!IsFreeSquare(s(i).x, low.y - 1, board)) return false;
         }
     } else {
         if (!IsFreeSquare(low.x, low.y - 1, board)) return false;
         if (!IsFreeSquare(high.x, high.y + 1, board)) return false;
-        for (const Coord square : s) {
-            if (!IsFreeSquare(low.x - 1, square.y, board)) return false;
-            if (!IsFreeSquare(low.x + 1, square.y, board)) return false;
+        for (int i = 1; i <= length; ++i) {
+            if (!IsFreeSquare(low.x - 1, s(i).y, board)) return false;
+            if (!IsFreeSquare(low.x + 1, s(i).y, board)) return false;
         }
     }
     return true;

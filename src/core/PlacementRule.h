@@ -9,12 +9,13 @@
 namespace seawrangler {
 
 // Whether a ship of length may lie from start in direction on board. Any start
-// square is allowed, on the board or off it.
+// square and any length are allowed: off the board, or below 1, nothing fits.
 bool ShipFits(Coord start, Direction direction, int length, const Board& board);
 
 // Whether every edge neighbour of the ship on squares is free: the two squares
 // that continue its line past its ends and the squares beside each of its
-// squares. The four diagonal corners are not looked at.
-bool SurroundingsFree(const SquareList& squares, bool horizontal, int length, const Board& board);
+// squares. The four diagonal corners are not looked at. The ship is as long
+// as the list; an empty list has nothing around it.
+bool SurroundingsFree(const SquareList& squares, bool horizontal, const Board& board);
 
 }  // namespace seawrangler

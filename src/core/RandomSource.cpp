@@ -1,39 +1,33 @@
-// Draws and the clock-seeded generator.
+// The block of draws and the clock-seeded generator.
 #include "core/RandomSource.h"
 
 #include <chrono>
-#include <cmath>
 
 namespace seawrangler {
-namespace {
 
-// std::nearbyint rounds in the default mode, to nearest with ties to even.
-int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
-
-}  // namespace
-
-int RandomCoordinate(RandomSource& random) {
-    const float scaled = random.Next() * 9.0f;
-    return RoundHalfEven(scaled) + 1;
+void RandomSource::Refill() {
+    // One pass over the whole block, which the compiler runs several draws at
+    // a time.
+    const int filled = Fill(block_);
+    for (int i = 0; i < filled; ++i) coordinates_[i] = static_cast<std::int16_t>(CoordinateOfDraw(block_[i]));
+    filled_ = filled;
+    next_ = 0;
 }
 
-Direction RandomDirection(RandomSource& random) {
-    const float scaled = random.Next() * 3.0f;
-    return static_cast<Direction>(RoundHalfEven(scaled) + 1);
-}
-
-GameRandom::GameRandom(std::uint64_t seed)
-    : engine_(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32))) {}
+GameRandom::GameRandom(std::uint64_t seed) : twister_(static_cast<std::uint32_t>(seed ^ (seed >> 32))) {}
 
 GameRandom GameRandom::SeededFromClock() {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
     return GameRandom(static_cast<std::uint64_t>(ticks));
 }
 
-float GameRandom::Next() {
-    // The top 24 bits fill a float's mantissa exactly, so the result is never 1.
+int GameRandom::Fill(Block& block) {
+    // The top 24 bits fill a float's mantissa exactly, so a draw is never 1.
+    constexpr int kDropped = 32 - 24;
     constexpr float kScale = 1.0f / 16777216.0f;
-    return static_cast<float>(engine_() >> 8) * kScale;
+    twister_.NextBlock(words_);
+    for (int i = 0; i < kBlockSize; ++i) block[i] = static_cast<float>(words_[i] >> kDropped) * kScale;
+    return kBlockSize;
 }
 
 }  // namespace seawrangler

@@ -111,6 +111,29 @@ TEST(ShipFits, NeverFromAShipOrOffTheBoard) {
     }
 }
 
+// Before the first game the player's placing length is 0; no call may reach
+// outside the board or the list, and nothing of no length fits anywhere.
+TEST(ShipFits, LengthsOutsideAShipsFitNowhere) {
+    const Board board = BoardFromPicture(kEmpty);
+    const Coord starts[] = {{1, 1}, {5, 5}, {10, 10}, {1, 10}};
+    for (const Coord start : starts) {
+        for (const Direction d : kAllDirections) {
+            for (const int length : {0, -1, -32768, 11, 32767}) {
+                SCOPED_TRACE(testing::Message() << testing::PrintToString(start) << " "
+                                                << testing::PrintToString(d) << " length " << length);
+                EXPECT_FALSE(ShipFits(start, d, length, board));
+            }
+        }
+    }
+}
+
+TEST(ShipFits, ALineAsLongAsTheBoardFitsExactly) {
+    const Board board = BoardFromPicture(kEmpty);
+    EXPECT_TRUE(ShipFits({1, 4}, Direction::Right, kBoardSize, board));
+    EXPECT_TRUE(ShipFits({7, 10}, Direction::Up, kBoardSize, board));
+    EXPECT_FALSE(ShipFits({2, 4}, Direction::Right, kBoardSize, board));
+}
+
 TEST(ShipFits, NoShipOfTwoOrMoreWithoutADirection) {
     const Board board = BoardFromPicture(kEmpty);
     for (const Direction d : {Direction::None, static_cast<Direction>(5), static_cast<Direction>(-1)}) {
@@ -139,15 +162,41 @@ TEST(SurroundingsFree, LooksBeyondBothEndsWhicheverWayTheListRuns) {
         SCOPED_TRACE(c.name);
         Board board = BoardFromPicture(kEmpty);
         board(c.taken).kind = kindShip2;
-        EXPECT_EQ(SurroundingsFree(rightwards, true, 3, board), c.free);
-        EXPECT_EQ(SurroundingsFree(leftwards, true, 3, board), c.free);
+        EXPECT_EQ(SurroundingsFree(rightwards, true, board), c.free);
+        EXPECT_EQ(SurroundingsFree(leftwards, true, board), c.free);
         // The same squares turned to a column.
         Board turned = BoardFromPicture(kEmpty);
         turned(c.taken.y, c.taken.x).kind = kindShip2;
         const SquareList downwards = {{5, 4}, {5, 5}, {5, 6}};
         const SquareList upwards = {{5, 6}, {5, 5}, {5, 4}};
-        EXPECT_EQ(SurroundingsFree(downwards, false, 3, turned), c.free);
-        EXPECT_EQ(SurroundingsFree(upwards, false, 3, turned), c.free);
+        EXPECT_EQ(SurroundingsFree(downwards, false, turned), c.free);
+        EXPECT_EQ(SurroundingsFree(upwards, false, turned), c.free);
+    }
+}
+
+// The ship's length is the list's: one square has four edge neighbours, and
+// an empty list looks at nothing.
+TEST(SurroundingsFree, TakesTheLengthFromTheList) {
+    struct Case {
+        const char* name;
+        SquareList squares;
+        bool horizontal;
+        Coord taken;
+        bool free;
+    };
+    const Case cases[] = {
+        {"one square, taken above", {{5, 5}}, true, {5, 4}, false},
+        {"one square, taken to its right", {{5, 5}}, false, {6, 5}, false},
+        {"one square, taken at a corner", {{5, 5}}, true, {6, 6}, true},
+        {"two squares reach no further", {{4, 5}, {5, 5}}, true, {7, 5}, true},
+        {"three squares reach one further", {{4, 5}, {5, 5}, {6, 5}}, true, {7, 5}, false},
+        {"nothing around nothing", {}, true, {5, 5}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board board = BoardFromPicture(kEmpty);
+        board(c.taken).kind = kindShip4;
+        EXPECT_EQ(SurroundingsFree(c.squares, c.horizontal, board), c.free);
     }
 }
 

@@ -1,11 +1,15 @@
-// The two draws of the rules at their rounding boundaries, and the program's
-// generator: values in [0, 1), the same seed giving the same game.
+// The two draws of the rules at their rounding boundaries and over every draw
+// the generator can make, and the program's generator: std::mt19937's
+// sequence, values in [0, 1), the same seed giving the same game.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "ScriptedRandom.h"
+#include "core/MersenneTwister.h"
 #include "core/RandomSource.h"
 
 namespace seawrangler {
@@ -98,6 +102,23 @@ TEST(RandomDirection, RoundsTheSinglePrecisionProductHalfToEven) {
     }
 }
 
+// The generator's draws are the multiples of 2^-24 below 1: on each of them the
+// fast rounding must agree with the library's rounding in the default mode.
+TEST(RoundHalfEven, AgreesWithTheLibraryOnEveryDrawTheGeneratorMakes) {
+    constexpr std::uint32_t kDraws = 1u << 24;
+    constexpr float kScale = 1.0f / 16777216.0f;
+    std::uint32_t coordinateMismatches = 0;
+    std::uint32_t directionMismatches = 0;
+    for (std::uint32_t bits = 0; bits < kDraws; ++bits) {
+        const float draw = static_cast<float>(bits) * kScale;
+        coordinateMismatches += CoordinateOfDraw(draw) != static_cast<int>(std::nearbyint(draw * 9.0f)) + 1;
+        directionMismatches +=
+            static_cast<int>(DirectionOfDraw(draw)) != static_cast<int>(std::nearbyint(draw * 3.0f)) + 1;
+    }
+    EXPECT_EQ(coordinateMismatches, 0u);
+    EXPECT_EQ(directionMismatches, 0u);
+}
+
 // The scripted helpers the other tests lean on land where they say.
 TEST(ScriptedDraws, LandOnTheCoordinateAndDirectionAsked) {
     for (int c = 1; c <= kBoardSize; ++c) {
@@ -120,6 +141,41 @@ TEST(ScriptedDraws, ThrowInsteadOfRunningOut) {
 }
 
 constexpr int kGeneratorDraws = 100000;
+
+const std::uint64_t kSeeds[] = {0, 1, 5489, 12345, 4294967295ull, (1ull << 40) + 5};
+
+std::uint32_t FoldedSeed(std::uint64_t seed) { return static_cast<std::uint32_t>(seed ^ (seed >> 32)); }
+
+TEST(MersenneTwister, GivesStdMt19937sSequence) {
+    constexpr int kBlocks = 20;
+    for (const std::uint64_t seed : kSeeds) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 reference(FoldedSeed(seed));
+        MersenneTwister twister(FoldedSeed(seed));
+        MersenneTwister::Block block;
+        int mismatches = 0;
+        for (int b = 0; b < kBlocks; ++b) {
+            twister.NextBlock(block);
+            for (const std::uint32_t word : block) mismatches += word != reference();
+        }
+        EXPECT_EQ(mismatches, 0);
+    }
+}
+
+// Across the ends of its blocks too: the draws are std::mt19937's top 24 bits.
+TEST(GameRandom, DrawsStdMt19937sTop24BitsScaledIntoZeroToOne) {
+    constexpr int kDraws = 5 * RandomSource::kBlockSize + 7;
+    for (const std::uint64_t seed : kSeeds) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 reference(FoldedSeed(seed));
+        GameRandom random(seed);
+        int mismatches = 0;
+        for (int i = 0; i < kDraws; ++i) {
+            mismatches += random.Next() != std::ldexp(static_cast<float>(reference() >> 8), -24);
+        }
+        EXPECT_EQ(mismatches, 0);
+    }
+}
 
 TEST(GameRandom, DrawsSpreadOverZeroToOneAndNeverReachOne) {
     GameRandom random(7);

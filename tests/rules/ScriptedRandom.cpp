@@ -15,9 +15,10 @@ float CentredDraw(int steps, float range) { return std::min(static_cast<float>(s
 
 }  // namespace
 
-float ScriptedRandom::Next() {
+int ScriptedRandom::Fill(Block& block) {
     if (next_ == draws_.size()) throw ScriptExhausted();
-    return draws_[next_++];
+    block[0] = draws_[next_++];
+    return 1;
 }
 
 ScriptedRandom& ScriptedRandom::Push(float draw) {

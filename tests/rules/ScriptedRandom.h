@@ -19,12 +19,12 @@ public:
     ScriptExhausted() : std::runtime_error("the rules drew more values than the script holds") {}
 };
 
+// Hands the script over one draw at a time, so that Consumed() counts exactly
+// the draws the rules took.
 class ScriptedRandom final : public RandomSource {
 public:
     ScriptedRandom() = default;
     ScriptedRandom(std::initializer_list<float> draws) : draws_(draws) {}
-
-    float Next() override;
 
     ScriptedRandom& Push(float draw);
     // The draw that RandomCoordinate turns into column or row c.
@@ -41,6 +41,9 @@ public:
 
     std::size_t Consumed() const { return next_; }
     std::size_t Remaining() const { return draws_.size() - next_; }
+
+protected:
+    int Fill(Block& block) override;
 
 private:
     std::vector<float> draws_;

@@ -63,6 +63,19 @@ TEST(ShipSquares, ListsLengthSquaresFromTheStart) {
     }
 }
 
+// A length below 1 (the player's placing length before the first game is 0)
+// lists nothing; none lists more squares than the longest line of the board.
+TEST(ShipSquares, ListsNothingBelowLengthOneAndAtMostABoardsSide) {
+    for (const int length : {0, -1, -32768}) {
+        SCOPED_TRACE(testing::Message() << "length " << length);
+        EXPECT_TRUE(ShipSquares({5, 5}, Direction::Right, length).empty());
+    }
+    SquareList tenAcross;
+    for (int x = 1; x <= kBoardSize; ++x) tenAcross.push_back({x, 3});
+    EXPECT_EQ(ShipSquares({1, 3}, Direction::Right, kBoardSize), tenAcross);
+    EXPECT_EQ(ShipSquares({1, 3}, Direction::Right, 32767), tenAcross);
+}
+
 TEST(IsFreeSquare, OffTheBoardIsFreeWhateverTheBoardHolds) {
     const Board allShips = FilledBoard(kindShip5);
     const Coord offBoard[] = {{0, 5}, {5, 11}, {11, 1}, {3, 0}, {0, 0}, {11, 11}, {-1, 4}};

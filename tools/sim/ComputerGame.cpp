@@ -3,29 +3,39 @@
 
 #include "battle/ComputerPlayer.h"
 #include "core/ComputerFleet.h"
-#include "core/GameDisplay.h"
 
 namespace seawrangler {
 
-GameState ComputerBattle(RandomSource& random) {
-    GameState state;
-    state.playerFleet = RandomFleet(random);
+void StartComputerBattle(GameState& state, RandomSource& random) {
+    PlaceRandomFleet(state.playerFleet, random);
     FillBoard(state.computerShots, kindUnknown);
+    for (std::string& line : state.messageLines) line.clear();
+    state.aiHit = {0, 0};
+    state.aiTargeting = false;
+    state.aiDirection = Direction::None;
     state.gameRunning = true;
+    state.playerTurn = false;
+    state.playerShipsSunk = 0;
     state.longestAfloat = kLongestShip;
     state.playerAfloat.fill(true);
+}
+
+GameState ComputerBattle(RandomSource& random) {
+    GameState state;
+    StartComputerBattle(state, random);
     return state;
 }
 
-int PlayComputerGame(RandomSource& random) {
-    GameState state = ComputerBattle(random);
-    NoDisplay display;
+int ComputerGame::Play(RandomSource& random) {
+    StartComputerBattle(state_, random);
     int shots = 0;
-    while (state.gameRunning) {
-        if (ComputerTurn(state, display, random).result == ShotResult::NotFired) break;
+    while (state_.gameRunning) {
+        if (ComputerTurn(state_, display_, random).result == ShotResult::NotFired) break;
         ++shots;
     }
     return shots;
 }
+
+int PlayComputerGame(RandomSource& random) { return ComputerGame().Play(random); }
 
 }  // namespace seawrangler

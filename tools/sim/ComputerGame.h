@@ -3,31 +3,34 @@
 // play the computer's side of the game this way.
 #pragma once
 
+#include "core/GameDisplay.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
 
 namespace seawrangler {
 
-// The battle as it stands after the player's fifth ship: a random fleet on the
-// player's board, nothing known of it, the computer hunting.
+// Sets state up as the battle stands after the player's fifth ship: a random
+// fleet on the player's board, nothing known of it, the computer hunting.
+// Whatever an earlier game left in state is overwritten; the message lines
+// keep their buffers.
+void StartComputerBattle(GameState& state, RandomSource& random);
+
+// The same in a fresh state.
 GameState ComputerBattle(RandomSource& random);
 
-// Plays ComputerBattle out and returns how many shots the computer fired.
-int PlayComputerGame(RandomSource& random);
-
-// Counts the draws of the source it wraps.
-class CountingRandom final : public RandomSource {
+// Plays games one after another in one state, so that once the message lines
+// have grown to their longest a game allocates nothing.
+class ComputerGame {
 public:
-    explicit CountingRandom(RandomSource& inner) : inner_(inner) {}
-    float Next() override {
-        ++draws_;
-        return inner_.Next();
-    }
-    long Draws() const { return draws_; }
+    // Plays a new game out and returns how many shots the computer fired.
+    int Play(RandomSource& random);
 
 private:
-    RandomSource& inner_;
-    long draws_ = 0;
+    GameState state_;
+    NoDisplay display_;
 };
+
+// One game in a fresh state.
+int PlayComputerGame(RandomSource& random);
 
 }  // namespace seawrangler
