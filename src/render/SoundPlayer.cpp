@@ -51,19 +51,21 @@ std::span<const std::uint8_t> BytesOf(const QByteArray& bytes) {
             static_cast<std::size_t>(bytes.size())};
 }
 
-// Writes as much of the samples as the server takes, a block at a time;
-// false if it took none.
-bool WriteAll(QIODevice& device, const char* samples, qint64 length) {
+}  // namespace
+
+// Qt 6.4's PulseAudio device takes everything it is given, cut only into the
+// blocks of its own memory pool, and takes nothing once its stream has failed.
+// Feeding the rest later would need this thread, which the explosion holds,
+// or a thread of the sink's own (see above), so a shortfall counts as failure.
+bool WriteWholeSound(QIODevice& server, const char* samples, qint64 length) {
     qint64 written = 0;
     while (written < length) {
-        const qint64 step = device.write(samples + written, length - written);
-        if (step <= 0) break;
+        const qint64 step = server.write(samples + written, length - written);
+        if (step <= 0) return false;
         written += step;
     }
-    return written > 0;
+    return true;
 }
-
-}  // namespace
 
 SoundPlayer::SoundPlayer() = default;
 
@@ -97,8 +99,9 @@ void SoundPlayer::Start() {
     QIODevice* server = sink_->start();
     // Only the sample bytes go to the sink, straight from soundData. The
     // server queues more than its playback buffer when given more, so the
-    // buffer stays short and the sound starts without delay.
-    if (!server || !WriteAll(*server, soundData.constData() + wave->dataOffset, length)) {
+    // buffer stays short and the sound starts without delay. Stopping the sink
+    // drops any part the server took: the whole sound or none.
+    if (!server || !WriteWholeSound(*server, soundData.constData() + wave->dataOffset, length)) {
         Stop();
         return;
     }

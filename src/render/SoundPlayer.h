@@ -4,6 +4,7 @@
 
 #include <QAudioSink>
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <memory>
 
@@ -35,5 +36,9 @@ private:
     QByteArray soundData;
     std::unique_ptr<QAudioSink> sink_;
 };
+
+// Hands all the samples to the sound server's device, a write at a time for
+// as long as it takes some; false unless it took every byte.
+bool WriteWholeSound(QIODevice& server, const char* samples, qint64 length);
 
 }  // namespace seawrangler
