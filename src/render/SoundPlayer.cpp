@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QIODevice>
 #include <QMediaDevices>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <span>
 
@@ -65,6 +67,11 @@ bool WriteWholeSound(QIODevice& server, const char* samples, qint64 length) {
         written += step;
     }
     return true;
+}
+
+void ExitWithoutAudioTeardown(int status) {
+    std::fflush(nullptr);  // _Exit would drop what stdio still buffers
+    std::_Exit(status);
 }
 
 SoundPlayer::SoundPlayer() = default;

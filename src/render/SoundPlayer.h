@@ -37,6 +37,14 @@ private:
     std::unique_ptr<QAudioSink> sink_;
 };
 
+// Ends the process with the given status, to be called once the window, the
+// sound player and the application object are gone. Qt 6.4 tears its own
+// PulseAudio connection down in a static destructor, after main, without
+// holding the lock of the connection's thread, and that thread now and then
+// trips over it and aborts the exiting program. Nothing of ours is left to
+// tear down by then, so the process ends without those destructors.
+[[noreturn]] void ExitWithoutAudioTeardown(int status);
+
 // Hands all the samples to the sound server's device, a write at a time for
 // as long as it takes some; false unless it took every byte.
 bool WriteWholeSound(QIODevice& server, const char* samples, qint64 length);
