@@ -4,9 +4,11 @@
 #include "core/RandomSource.h"
 #include "render/SoundPlayer.h"
 #include "ui/Main.h"
+#include "ui/SessionEnd.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    seawrangler::SessionEnd sessionEnd;
     // Declared after the application and before the window: the window goes
     // first, then the sound is stopped and let go of, and only then the
     // application, which the audio objects need while they are torn down.
