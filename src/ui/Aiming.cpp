@@ -5,7 +5,6 @@
 
 #include "render/BoardGeometry.h"
 #include "render/MaskedSprite.h"
-#include "ui/PointerFeedback.h"
 
 namespace seawrangler {
 namespace {
@@ -15,33 +14,30 @@ const QPoint kCrosshairSprite(0, 0);  // in picDoel, its mask one tile below
 }  // namespace
 
 Aiming::Aiming(GameState& state, PictureDisplay& display, QLabel& lblPositionC)
-    : state_(state), display_(display), lblPositionC_(lblPositionC) {}
+    : state_(state),
+      display_(display),
+      pointer_(state.computerPointerSquare, state.computerMarkShown, state.playerShots,
+               display.picComputer(), display.Holders(), lblPositionC) {}
 
 void Aiming::MouseDown(int x, int y) {
     state_.computerButtonDown = true;
-    const std::optional<Coord> square = ShowPressedSquare(lblPositionC_, x, y);
+    const std::optional<Coord> square = pointer_.ShowPressedSquare(x, y);
     if (!square) return;
     // Frames unknown and missed squares, over the crosshair if it lies there;
     // a hit gets nothing.
-    if (AimingOn()) Mark(*square);
+    if (AimingOn()) pointer_.MarkSquare(*square);
 }
 
 void Aiming::MouseMove(int x, int y) {
-    if (!OverGrid(x, y)) {
-        Restore(state_.computerPointerSquare);
-        lblPositionC_.setText(kBarePositionCaption);
-        state_.computerPointerSquare.x = kNoSquare.x;
-        return;
-    }
-    const Coord square = PixelToSquare(x, y);
-    if (SameSquare(state_.computerPointerSquare, square)) return;
-    lblPositionC_.setText(PositionCaption(square));
+    const std::optional<Coord> moved = pointer_.MoveToNewSquare(x, y);
+    if (!moved) return;
+    const Coord square = *moved;
     if (!AimingOn()) return;
 
-    Restore(state_.computerPointerSquare);
+    pointer_.RestoreSquare(state_.computerPointerSquare);
     if (state_.playerShots.Kind(square) == kindUnknown) {
         DrawCrosshair(square);
-        if (state_.computerButtonDown) Mark(square);
+        if (state_.computerButtonDown) pointer_.MarkSquare(square);
         state_.computerMarkShown = true;
         picComputer().Refresh();
     }
@@ -50,23 +46,13 @@ void Aiming::MouseMove(int x, int y) {
 }
 
 void Aiming::MouseUp() {
-    Restore(state_.computerPointerSquare);
+    pointer_.RestoreSquare(state_.computerPointerSquare);
     state_.computerButtonDown = false;
 }
 
 void Aiming::DrawCrosshair(Coord square) {
     DrawMaskedSprite(picComputer(), SquareTopLeft(square), display_.Holders().picDoel,
                      kCrosshairSprite);
-}
-
-void Aiming::Mark(Coord square) {
-    MarkSquare(square, state_.playerShots, picComputer(), state_.computerPointerSquare,
-               state_.computerMarkShown);
-}
-
-void Aiming::Restore(Coord square) {
-    RestoreSquare(state_.computerMarkShown, square, state_.playerShots, picComputer(),
-                  display_.Holders());
 }
 
 }  // namespace seawrangler

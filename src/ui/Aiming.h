@@ -9,6 +9,7 @@
 #include "core/Coord.h"
 #include "core/GameState.h"
 #include "render/PictureDisplay.h"
+#include "ui/PointerFeedback.h"
 
 namespace seawrangler {
 
@@ -26,12 +27,10 @@ private:
     bool AimingOn() const { return state_.gameRunning && state_.playerTurn; }
     Picture& picComputer() { return display_.picComputer(); }
     void DrawCrosshair(Coord square);
-    void Mark(Coord square);
-    void Restore(Coord square);
 
     GameState& state_;
     PictureDisplay& display_;
-    QLabel& lblPositionC_;
+    PointerFeedback pointer_;  // on playerShots, picComputer and lblPositionC
 };
 
 }  // namespace seawrangler

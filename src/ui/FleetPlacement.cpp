@@ -7,7 +7,6 @@
 #include "core/ShipGeometry.h"
 #include "render/BoardDrawing.h"
 #include "render/ShipSprites.h"
-#include "ui/PointerFeedback.h"
 
 namespace seawrangler {
 namespace {
@@ -59,28 +58,25 @@ AnchorPiece AnchorPieceFor(Direction direction) {
 }  // namespace
 
 FleetPlacement::FleetPlacement(Game& game, PictureDisplay& display, QLabel& lblPositionU)
-    : game_(game), display_(display), lblPositionU_(lblPositionU) {}
+    : game_(game),
+      display_(display),
+      pointer_(game.State().userPointerSquare, game.State().userMarkShown, game.State().playerFleet,
+               display.picUser(), display.Holders(), lblPositionU) {}
 
 void FleetPlacement::MouseDown(int x, int y) {
     State().userButtonDown = true;
-    const std::optional<Coord> square = ShowPressedSquare(lblPositionU_, x, y);
+    const std::optional<Coord> square = pointer_.ShowPressedSquare(x, y);
     if (!square) return;
     if (State().placingFleet && State().anchorChosen && LiveArrow(*square) != Direction::None) {
-        Mark(*square);
+        pointer_.MarkSquare(*square);
     }
 }
 
 void FleetPlacement::MouseMove(int x, int y) {
     GameState& state = State();
-    if (!OverGrid(x, y)) {
-        Restore(state.userPointerSquare);
-        lblPositionU_.setText(kBarePositionCaption);
-        state.userPointerSquare.x = kNoSquare.x;
-        return;
-    }
-    const Coord square = PixelToSquare(x, y);
-    if (SameSquare(state.userPointerSquare, square)) return;
-    lblPositionU_.setText(PositionCaption(square));
+    const std::optional<Coord> moved = pointer_.MoveToNewSquare(x, y);
+    if (!moved) return;
+    const Coord square = *moved;
     if (!state.placingFleet) {
         state.userPointerSquare = square;
         return;
@@ -96,11 +92,11 @@ void FleetPlacement::MouseMove(int x, int y) {
         const Direction entered = LiveArrow(square);
         if (entered != Direction::None) DrawAnchorPiece(state.anchorSquare, entered);
     } else {
-        Restore(previous);
+        pointer_.RestoreSquare(previous);
     }
     if (state.userButtonDown) {
-        // Ship squares are never framed: Mark frames water only here.
-        if (!state.anchorChosen || LiveArrow(square) != Direction::None) Mark(square);
+        // Ship squares are never framed: MarkSquare frames water only.
+        if (!state.anchorChosen || LiveArrow(square) != Direction::None) pointer_.MarkSquare(square);
     }
     state.userPointerSquare = square;
     picUser().Refresh();
@@ -109,7 +105,7 @@ void FleetPlacement::MouseMove(int x, int y) {
 void FleetPlacement::MouseUp() {
     // A framed live arrow is redrawn as the water it lies on; the click that
     // follows lays the ship there or takes every arrow away.
-    Restore(State().userPointerSquare);
+    pointer_.RestoreSquare(State().userPointerSquare);
     State().userButtonDown = false;
 }
 
@@ -183,16 +179,6 @@ Direction FleetPlacement::LiveArrow(Coord square) const {
 void FleetPlacement::DrawAnchorPiece(Coord anchor, Direction direction) {
     const AnchorPiece piece = AnchorPieceFor(direction);
     DrawShipPiece(picUser(), anchor, piece.heading, piece.piece, /*grayed=*/false,
-                  display_.Holders());
-}
-
-void FleetPlacement::Mark(Coord square) {
-    MarkSquare(square, State().playerFleet, picUser(), State().userPointerSquare,
-               State().userMarkShown);
-}
-
-void FleetPlacement::Restore(Coord square) {
-    RestoreSquare(State().userMarkShown, square, State().playerFleet, picUser(),
                   display_.Holders());
 }
 

@@ -9,6 +9,7 @@
 #include "core/GameState.h"
 #include "game/Game.h"
 #include "render/PictureDisplay.h"
+#include "ui/PointerFeedback.h"
 
 namespace seawrangler {
 
@@ -36,12 +37,9 @@ private:
     // whether a ship was laid.
     bool SecondClick(Coord square);
 
-    void Mark(Coord square);
-    void Restore(Coord square);
-
     Game& game_;
     PictureDisplay& display_;
-    QLabel& lblPositionU_;
+    PointerFeedback pointer_;  // on playerFleet, picUser and lblPositionU
 };
 
 }  // namespace seawrangler

@@ -25,44 +25,64 @@ QString PositionCaption(Coord square) {
     return kBarePositionCaption + u' ' + column + QString::number(square.y);
 }
 
-std::optional<Coord> ShowPressedSquare(QLabel& positionLabel, int x, int y) {
+PointerFeedback::PointerFeedback(Coord& pointerSquare, bool& markShown, const Board& board,
+                                 Picture& picture, ImageHolders& holders, QLabel& positionLabel)
+    : pointerSquare_(pointerSquare),
+      markShown_(markShown),
+      board_(board),
+      picture_(picture),
+      holders_(holders),
+      positionLabel_(positionLabel) {}
+
+std::optional<Coord> PointerFeedback::ShowPressedSquare(int x, int y) {
     if (!OverGrid(x, y)) {
-        positionLabel.setText(kBarePositionCaption);
+        positionLabel_.setText(kBarePositionCaption);
         return std::nullopt;
     }
     const Coord square = PixelToSquare(x, y);
-    positionLabel.setText(PositionCaption(square));
+    positionLabel_.setText(PositionCaption(square));
     return square;
 }
 
-void MarkSquare(Coord square, const Board& board, Picture& picture, Coord& pointerSquare,
-                bool& markShown) {
-    const CellKind kind = board.Kind(square);
+std::optional<Coord> PointerFeedback::MoveToNewSquare(int x, int y) {
+    if (!OverGrid(x, y)) {
+        RestoreSquare(pointerSquare_);
+        positionLabel_.setText(kBarePositionCaption);
+        pointerSquare_.x = kNoSquare.x;
+        return std::nullopt;
+    }
+    const Coord square = PixelToSquare(x, y);
+    if (SameSquare(pointerSquare_, square)) return std::nullopt;
+    positionLabel_.setText(PositionCaption(square));
+    return square;
+}
+
+void PointerFeedback::MarkSquare(Coord square) {
+    const CellKind kind = board_.Kind(square);
     if (kind != kindUnknown && kind != kindWater) {
-        markShown = false;
+        markShown_ = false;
         return;
     }
     // Each LineTo leaves out its end point, so every pixel of the outline,
     // the corners included, is drawn once.
     const QPoint topLeft = SquareTopLeft(square);
-    const Pen previous = picture.SelectPen(Pen{kMarkColor});
-    picture.MoveTo(topLeft.x(), topLeft.y());
-    picture.LineTo(topLeft.x() + kMarkFar, topLeft.y());
-    picture.LineTo(topLeft.x() + kMarkFar, topLeft.y() + kMarkFar);
-    picture.LineTo(topLeft.x(), topLeft.y() + kMarkFar);
-    picture.LineTo(topLeft.x(), topLeft.y());
-    picture.SelectPen(previous);
-    picture.Refresh();
-    pointerSquare = square;
-    markShown = true;
+    const Pen previous = picture_.SelectPen(Pen{kMarkColor});
+    picture_.MoveTo(topLeft.x(), topLeft.y());
+    picture_.LineTo(topLeft.x() + kMarkFar, topLeft.y());
+    picture_.LineTo(topLeft.x() + kMarkFar, topLeft.y() + kMarkFar);
+    picture_.LineTo(topLeft.x(), topLeft.y() + kMarkFar);
+    picture_.LineTo(topLeft.x(), topLeft.y());
+    picture_.SelectPen(previous);
+    picture_.Refresh();
+    pointerSquare_ = square;
+    markShown_ = true;
 }
 
-void RestoreSquare(bool& markShown, Coord square, const Board& board, Picture& picture,
-                   ImageHolders& holders) {
-    if (!markShown) return;
-    DrawSquare(square, picture, board, holders);
-    picture.Refresh();
-    markShown = false;
+void PointerFeedback::RestoreSquare(Coord square) {
+    if (!markShown_) return;
+    DrawSquare(square, picture_, board_, holders_);
+    picture_.Refresh();
+    markShown_ = false;
 }
 
 }  // namespace seawrangler

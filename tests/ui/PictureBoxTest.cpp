@@ -1,7 +1,6 @@
 // The picture areas: their images on the screen pixel for pixel, presented
 // the moment they are refreshed, and Qt's mouse events turned into the
 // game's MouseDown, MouseMove, MouseUp and Click, whichever button.
-#include <QEvent>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -93,15 +92,6 @@ TEST_F(PictureBoxTest, ThePicturesAreShownPixelForPixel) {
     EXPECT_TRUE(shown.copy(inside) ==
                 Window().Display().picUserMessages().Image().copy(QRect(QPoint(0, 0), inside.size())));
 }
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 TEST_F(PictureBoxTest, ARefreshIsOnTheScreenBeforeItReturns) {
     PaintCounter counter;

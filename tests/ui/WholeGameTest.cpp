@@ -145,16 +145,6 @@ TEST_F(WholeGameTest, TheComputerSinksEveryShipAndWins) {
     ExpectNothingHappensAnyMore();
 }
 
-// Counts what has been painted of a control.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 TEST_F(WholeGameTest, TheExplosionHoldsTheWindowWhileEachFrameReachesTheScreen) {
     Open();
     LayTestFleet();

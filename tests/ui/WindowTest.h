@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -76,6 +78,16 @@ public:  // tables of cases drive it through functions
     std::function<void()> duringPause_;  // called in each pause of the explosion, if set
     std::unique_ptr<Main> window_;
     std::optional<Qt::MouseButton> held_;
+};
+
+// Counts what has been painted of a control.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
 };
 
 // The middle of a square of a board picture.
