@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <tuple>
 #include <utility>
 
 #include "BuiltInAssets.h"
@@ -30,6 +31,7 @@ constexpr QRect kPicUserMessages(38, 305, 610, 57);
 constexpr QRect kLabel2(264, 368, 121, 17);
 constexpr QRect kLblVostramere(384, 368, 169, 17);
 constexpr QRect kLabel1(544, 368, 145, 17);
+constexpr int kMessageRows = std::tuple_size_v<MessageLines>;
 
 const QString kLabel2Text = QStringLiteral("Copyright © 2026");
 const QString kLinkText = QStringLiteral("Vostramere Corporation.");
@@ -63,27 +65,23 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-// A font in which every caption a position label can show fits it.
-QFont PositionFont(QFont font, QSize labelSize) {
-    font = LargestFittingFont(font, {kBarePositionCaption}, labelSize);
+// Every caption a position label can show.
+QStringList PositionCaptions() {
+    QStringList captions{kBarePositionCaption};
     for (int x = 1; x <= kBoardSize; ++x) {
-        for (int y = 1; y <= kBoardSize; ++y) {
-            font = LargestFittingFont(font, {PositionCaption({x, y})}, labelSize);
-        }
+        for (int y = 1; y <= kBoardSize; ++y) captions << PositionCaption({x, y});
     }
-    return font;
+    return captions;
 }
 
-// The panel shows three lines; the longest message could fill all three.
-QStringList LongestMessageThrice() {
-    QString longest;
+// Every message, as the panel stores it: followed by two spaces.
+QStringList PanelMessages() {
+    QStringList lines;
     for (const std::string_view message :
          {kGameStarted, kPlayerSankShip, kPlayerWins, kComputerSankShip, kComputerWins}) {
-        // Stored as sent, with two spaces after it.
-        const QString line = QString::fromUtf8(message.data(), message.size()) + QStringLiteral("  ");
-        if (line.size() > longest.size()) longest = line;
+        lines << QString::fromUtf8(message.data(), message.size()) + QStringLiteral("  ");
     }
-    return {longest, longest, longest};
+    return lines;
 }
 
 }  // namespace
@@ -105,7 +103,6 @@ Main::Main(RandomSource& random, PlaySoundFunction playSound, PauseFunction paus
       aiming_(game_.State(), display_, *lblPositionC_) {
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     form_->setFixedSize(kClientSize);
     setCentralWidget(form_);
     layout()->setSizeConstraint(QLayout::SetFixedSize);  // the user cannot resize it
@@ -134,13 +131,14 @@ void Main::BuildMenu() {
 // The boards, the panel and the position labels keep the desktop's font, and
 // the notices take a bold sans; each only as large as its text lets it be.
 void Main::ChooseFonts() {
-    const QFont positionFont = PositionFont(font(), kLblPositionU.size());
+    const QFont positionFont = LargestFittingFont(font(), PositionCaptions(), kLblPositionU.size());
     lblPositionU_->setFont(positionFont);
     lblPositionC_->setFont(positionFont);
 
+    // Any message may fill all three lines of the panel.
     Picture& panel = display_.picUserMessages();
-    panel.SetFont(LargestFittingFont(panel.Font(), LongestMessageThrice(),
-                                     picUserMessages_->contentsRect().size()));
+    panel.SetFont(LargestFittingFont(panel.Font(), PanelMessages(),
+                                     picUserMessages_->contentsRect().size(), kMessageRows));
 
     const QFont notice = NoticeFont();
     for (Label* label : {label2_, lblVostramere_, label1_}) {

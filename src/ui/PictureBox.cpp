@@ -51,7 +51,7 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = PicturePixel(*event);
     emit MouseUp(event->button(), event->modifiers(), p.x(), p.y());
-    if (rect().contains(event->position().toPoint())) emit Click();
+    if (contentsRect().contains(p + contentsRect().topLeft())) emit Click();
 }
 
 }  // namespace seawrangler

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <algorithm>
 
 namespace seawrangler {
 namespace {
@@ -26,25 +27,25 @@ QFont NoticeFont() {
     return font;
 }
 
-bool TextFits(const QFont& font, const QStringList& lines, QSize box) {
-    if (lines.isEmpty()) return true;
+bool TextFits(const QFont& font, const QString& text, int rows, QSize box) {
     const QFontMetricsF metrics(font);
-    const qreal height = (lines.size() - 1) * metrics.lineSpacing() + metrics.height();
-    if (height > box.height()) return false;
-    for (const QString& line : lines) {
-        if (metrics.horizontalAdvance(line) > box.width()) return false;
-    }
-    return true;
+    const qreal height = (rows - 1) * metrics.lineSpacing() + metrics.height();
+    return height <= box.height() && metrics.horizontalAdvance(text) <= box.width();
 }
 
-QFont LargestFittingFont(const QFont& font, const QStringList& lines, QSize box) {
-    if (TextFits(font, lines, box)) return font;
+QFont LargestFittingFont(const QFont& font, const QStringList& texts, QSize box, int rows) {
+    const auto allFit = [&](const QFont& candidate) {
+        return std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
+            return TextFits(candidate, text, rows, box);
+        });
+    };
+    if (allFit(font)) return font;
     QFont smaller = font;
     // A font given in pixels is stepped in points from the size it shows at.
     for (qreal size = QFontInfo(font).pointSizeF() - kSizeStep; size >= kSmallestSize;
          size -= kSizeStep) {
         smaller.setPointSizeF(size);
-        if (TextFits(smaller, lines, box)) return smaller;
+        if (allFit(smaller)) return smaller;
     }
     return smaller;
 }

@@ -15,11 +15,12 @@ namespace seawrangler {
 // Taken from the font database, so no missing family is ever looked for.
 QFont NoticeFont();
 
-// Whether the lines, one below the other, fit inside box in font.
-bool TextFits(const QFont& font, const QStringList& lines, QSize box);
+// Whether text fits box in font, once on each of rows lines one below the other.
+bool TextFits(const QFont& font, const QString& text, int rows, QSize box);
 
-// font itself when the lines fit box in it; otherwise the same family at the
-// largest smaller size, in quarter points, at which they fit.
-QFont LargestFittingFont(const QFont& font, const QStringList& lines, QSize box);
+// font itself when each of the texts fits box in it on rows lines; otherwise
+// the same family at the largest smaller size, in quarter points, at which
+// each of them fits.
+QFont LargestFittingFont(const QFont& font, const QStringList& texts, QSize box, int rows = 1);
 
 }  // namespace seawrangler

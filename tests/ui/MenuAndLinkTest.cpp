@@ -94,13 +94,6 @@ TEST_F(MenuAndLinkTest, NewGameStartsOverInEveryPhase) {
     }
 }
 
-// The program's own event loop ends, with status 0, once the window goes.
-int RunUntilTheWindowGoes(const std::function<void()>& action) {
-    QTimer::singleShot(0, action);
-    QTimer::singleShot(5000, [] { QApplication::exit(1); });  // never closed
-    return QApplication::exec();
-}
-
 TEST_F(MenuAndLinkTest, QuitAndTheCloseButtonEndTheProgramWithoutAQuestion) {
     struct Case {
         const char* name;
@@ -121,7 +114,7 @@ TEST_F(MenuAndLinkTest, QuitAndTheCloseButtonEndTheProgramWithoutAQuestion) {
         Open();
         if (c.inBattle) LayTestFleet();
         bool asked = false;
-        const int status = RunUntilTheWindowGoes([&] {
+        const int status = RunEventLoop([&] {
             c.close(*this);
             asked = QApplication::activeModalWidget() != nullptr;
         });

@@ -1,7 +1,9 @@
 // Opening scripted windows, driving them, and the pictures to compare with.
 #include "WindowTest.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "core/ShipGeometry.h"
 #include "render/BoardGeometry.h"
@@ -65,6 +67,15 @@ void WindowTest::LayShip(const LaidShip& ship) {
 
 void WindowTest::LayTestFleet() {
     for (const LaidShip& ship : kTestFleet) LayShip(ship);
+}
+
+int RunEventLoop(const std::function<void()>& action) {
+    QTimer neverQuit;
+    neverQuit.setSingleShot(true);
+    QObject::connect(&neverQuit, &QTimer::timeout, [] { QApplication::exit(1); });
+    neverQuit.start(5000);
+    QTimer::singleShot(0, action);
+    return QApplication::exec();
 }
 
 QPoint SquareCentre(Coord square) { return SquareTopLeft(square) + QPoint(kTile / 2, kTile / 2); }
