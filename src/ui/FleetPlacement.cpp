@@ -85,9 +85,9 @@ void FleetPlacement::MouseMove(int x, int y) {
     const Coord previous = state.userPointerSquare;
     if (state.anchorChosen) {
         // The arrow tile takes its frame away; the mark stays noted.
-        const Direction left = LiveArrow(previous);
-        if (state.userMarkShown && left != Direction::None) {
-            CopyTile(previous, picUser(), display_.Holders().Arrow(left));
+        const Direction leftBehind = LiveArrow(previous);
+        if (state.userMarkShown && leftBehind != Direction::None) {
+            CopyTile(previous, picUser(), display_.Holders().Arrow(leftBehind));
         }
         const Direction entered = LiveArrow(square);
         if (entered != Direction::None) DrawAnchorPiece(state.anchorSquare, entered);
