@@ -76,7 +76,8 @@ void ExitWithoutAudioTeardown(int status) {
 
 SoundPlayer::SoundPlayer() = default;
 
-SoundPlayer::~SoundPlayer() { Stop(); }
+// The event loop has ended: a sink can go at once, before the application.
+SoundPlayer::~SoundPlayer() { TakeStoppedSink(); }
 
 void SoundPlayer::PlayResourceSound(int id, const QString& type) {
     auto image = LoadResource(id, type);
@@ -88,9 +89,20 @@ void SoundPlayer::PlayResourceSound(int id, const QString& type) {
 
 bool SoundPlayer::IsPlaying() const { return sink_ && sink_->state() == QAudio::ActiveState; }
 
+// Qt 6.4 runs the event loop while it deletes a PulseAudio sink. A sink
+// deleted here, inside the click that starts the next explosion, would let
+// the clicks queued behind it in before the explosion is over, so the event
+// loop deletes it once the handler is done.
 void SoundPlayer::Stop() {
-    if (sink_) sink_->stop();  // drops what the server still holds of the sound
-    sink_.reset();
+    if (auto sink = TakeStoppedSink()) sink.release()->deleteLater();
+}
+
+std::unique_ptr<QAudioSink> SoundPlayer::TakeStoppedSink() {
+    if (sink_) {
+        sink_->disconnect();  // a sink let go of has nothing more to say
+        sink_->stop();        // drops what the server still holds of the sound
+    }
+    return std::move(sink_);
 }
 
 void SoundPlayer::Start() {
@@ -118,12 +130,9 @@ void SoundPlayer::Start() {
 
 // A sink runs dry only when the server has played every sample. It is let go
 // of then, so a finished sound keeps no stream open on the server until the
-// program ends. The sink is still inside its own signal, so it is deleted
-// from the event loop.
+// program ends.
 void SoundPlayer::ReleaseWhenDone(QAudio::State state) {
-    if (state != QAudio::IdleState || !sink_) return;
-    sink_->stop();
-    sink_.release()->deleteLater();
+    if (state == QAudio::IdleState) Stop();
 }
 
 }  // namespace seawrangler

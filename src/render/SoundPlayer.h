@@ -30,6 +30,7 @@ public:
 
 private:
     void Stop();
+    std::unique_ptr<QAudioSink> TakeStoppedSink();
     void Start();
     void ReleaseWhenDone(QAudio::State state);
 

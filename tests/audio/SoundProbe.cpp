@@ -2,7 +2,8 @@
 // the event loop going until it is over; says whether the sound started and
 // how many bytes of wave image it loaded.
 //   --hold <ms>   block the thread after starting, as the explosion's frames do
-//   --again       then start it once more, as a second hit does
+//   --again       then start it once more, as a second hit does, and say
+//                 whether queued events were handled meanwhile
 //   --sound <id> <type>   play another resource instead
 //   --quit-after <ms>     end that long after the start, sound or not
 #include <QCoreApplication>
@@ -43,8 +44,14 @@ int Run(int& argc, char** argv) {
     bool started = player.IsPlaying();
     QThread::msleep(static_cast<unsigned long>(OptionMs(app.arguments(), QStringLiteral("--hold"), 0)));
     if (app.arguments().contains(QStringLiteral("--again"))) {
+        // The game starts a sound inside a click, whose handler must not be
+        // interrupted by the events queued behind it.
+        bool handledMeanwhile = false;
+        QMetaObject::invokeMethod(&app, [&handledMeanwhile] { handledMeanwhile = true; },
+                                  Qt::QueuedConnection);
         player.PlayResourceSound(sound.id, sound.type);
         started = started && player.IsPlaying();
+        std::printf("%s\n", handledMeanwhile ? "events handled while starting" : "events waited");
     }
 
     std::printf("%s\n", started ? "playback started" : "silent");
