@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2
     pulseaudio pulseaudio-utils python3
     xvfb xauth
+    xdotool x11-utils
 )
 
 missing=()

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Watches the square of each hit while its explosion plays, a screen grab
+every fraction of a millisecond, and names the frames that reached the
+screen; the window holds its thread for the whole explosion, so a frame
+shows only if the window pushed it out before pausing. All nine frames of
+each of the first hits must be seen, in order.
+    watch_explosion.py <seawrangler> <assets dir>"""
+import sys
+import time
+
+import desktop
+from game_window import (CAPTION, EXPLOSION_FRAMES, PIC_COMPUTER, SQUARES, START_TIMEOUT,
+                         GameProcess, GameWindow, explosion_steps, fleet_plan)
+
+HITS_TO_WATCH = 3
+WATCH_SECONDS = 1.5  # the nine frames take about half a second
+SETTLED_SECONDS = 0.2  # after the last frame, nothing more is drawn on the square
+
+
+def watch(window, square, steps):
+    """Fires at the square and follows it; returns [(frame, ms after the
+    click)] for a hit, or None for a miss."""
+    window.wait_until_handled()
+    seen, last, last_change = [], None, time.monotonic()
+    clicked = time.monotonic()
+    desktop.xdotool(*desktop.click_at(*window.square_centre(PIC_COMPUTER, square)))
+    while time.monotonic() - clicked < WATCH_SECONDS:
+        shown = window.grab_square(PIC_COMPUTER, square)
+        now = time.monotonic()
+        if shown != last:
+            last, last_change = shown, now
+            if shown in steps:
+                seen.append((steps.index(shown) + 1, round(1000 * (now - clicked))))
+        settled = now - last_change > SETTLED_SECONDS
+        if settled and (shown == window.water or seen and seen[-1][0] == EXPLOSION_FRAMES):
+            break
+    window.wait_until_handled()
+    return None if window.grab_square(PIC_COMPUTER, square) == window.water else seen
+
+
+def main():
+    game_path, assets = sys.argv[1:3]
+    with GameProcess(game_path) as game:
+        try:
+            window = GameWindow(desktop.Display(), desktop.find_window(CAPTION, START_TIMEOUT),
+                                assets)
+            steps = explosion_steps(window.water, window.explosion_sheet)
+            for anchor, arrow, _ in fleet_plan():
+                window.lay_ship(anchor, arrow)
+            watched = []
+            for square in SQUARES:
+                seen = watch(window, square, steps)
+                if seen is None:
+                    continue
+                print(f"hit at {square}: frames seen (frame, ms after the click): {seen}")
+                watched.append([frame for frame, _ in seen])
+                if len(watched) == HITS_TO_WATCH:
+                    break
+            window.quit_from_menu()
+            game.expect_exit(0)
+        except AssertionError:
+            print("the game said:\n" + game.output())
+            raise
+    every_frame = list(range(1, EXPLOSION_FRAMES + 1))
+    missed = [frames for frames in watched if frames != every_frame]
+    if len(watched) < HITS_TO_WATCH or missed:
+        raise AssertionError(f"not every frame reached the screen, in order: {watched}")
+    print(f"all {EXPLOSION_FRAMES} frames of {len(watched)} explosions reached the screen")
+
+
+if __name__ == "__main__":
+    main()
