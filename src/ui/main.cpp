@@ -6,7 +6,9 @@
 #include "ui/Main.h"
 #include "ui/SessionEnd.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunGame(int& argc, char** argv) {
     QApplication app(argc, argv);
     seawrangler::SessionEnd sessionEnd;
     // Declared after the application and before the window: the window goes
@@ -20,3 +22,9 @@ int main(int argc, char** argv) {
     window.show();
     return app.exec();
 }
+
+}  // namespace
+
+// Once the window, the sound and the application are gone, the process ends
+// without Qt's own sound teardown, which races its own thread.
+int main(int argc, char** argv) { seawrangler::ExitWithoutAudioTeardown(RunGame(argc, argv)); }
