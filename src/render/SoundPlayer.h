@@ -2,11 +2,11 @@
 // call returns at once; a new sound cuts off the one still playing.
 #pragma once
 
-#include <QAudioSink>
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
 #include <memory>
+
+#include "render/SoundOutput.h"
 
 namespace seawrangler {
 
@@ -29,13 +29,11 @@ public:
     const QByteArray& SoundData() const { return soundData; }
 
 private:
-    void Stop();
-    std::unique_ptr<QAudioSink> TakeStoppedSink();
-    void Start();
-    void ReleaseWhenDone(QAudio::State state);
+    SoundOutput* Output();
 
     QByteArray soundData;
-    std::unique_ptr<QAudioSink> sink_;
+    std::unique_ptr<SoundOutput> output_;
+    bool outputMissing_ = false;
 };
 
 // Ends the process with the given status, to be called once the window, the
@@ -45,9 +43,5 @@ private:
 // trips over it and aborts the exiting program. Nothing of ours is left to
 // tear down by then, so the process ends without those destructors.
 [[noreturn]] void ExitWithoutAudioTeardown(int status);
-
-// Hands all the samples to the sound server's device, a write at a time for
-// as long as it takes some; false unless it took every byte.
-bool WriteWholeSound(QIODevice& server, const char* samples, qint64 length);
 
 }  // namespace seawrangler

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "render/SoundPlayer.h"
+#include "render/SoundSink.h"
 
 namespace seawrangler {
 namespace {
