@@ -143,6 +143,15 @@ class GameWindow:
             raise AssertionError(f"no arrow at {towards} after the anchor click at {anchor}")
         self.click_square(PIC_USER, towards)
 
+    def lay_fleet(self):
+        for anchor, arrow, _ in fleet_plan():
+            self.lay_ship(anchor, arrow)
+
+    def start_again(self):
+        """New Game by F2, and the fleet laid."""
+        self.press_key("F2")
+        self.lay_fleet()
+
     def quit_from_menu(self):
         """Opens the Game menu with the pointer and picks Quit by its access key."""
         under_menu = (self.left, self.top, MENU_GAME_X * 4, PITCH)

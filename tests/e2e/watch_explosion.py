@@ -10,17 +10,19 @@ import time
 
 import desktop
 from game_window import (CAPTION, EXPLOSION_FRAMES, PIC_COMPUTER, SQUARES, START_TIMEOUT,
-                         GameProcess, GameWindow, explosion_steps, fleet_plan)
+                         GameProcess, GameWindow, explosion_steps)
 
 HITS_TO_WATCH = 3
+GAMES = 3  # the computer may win before the player has hit three times
 WATCH_SECONDS = 1.5  # the nine frames take about half a second
 SETTLED_SECONDS = 0.2  # after the last frame, nothing more is drawn on the square
 
 
 def watch(window, square, steps):
     """Fires at the square and follows it; returns [(frame, ms after the
-    click)] for a hit, or None for a miss."""
+    click)] for a hit, [] for a miss, None when the shot was not taken."""
     window.wait_until_handled()
+    unknown = window.grab_square(PIC_COMPUTER, square)
     seen, last, last_change = [], None, time.monotonic()
     clicked = time.monotonic()
     desktop.xdotool(*desktop.click_at(*window.square_centre(PIC_COMPUTER, square)))
@@ -31,11 +33,30 @@ def watch(window, square, steps):
             last, last_change = shown, now
             if shown in steps:
                 seen.append((steps.index(shown) + 1, round(1000 * (now - clicked))))
-        settled = now - last_change > SETTLED_SECONDS
-        if settled and (shown == window.water or seen and seen[-1][0] == EXPLOSION_FRAMES):
+        exploded = seen and seen[-1][0] == EXPLOSION_FRAMES
+        if now - last_change > SETTLED_SECONDS and (shown in (window.water, unknown) or exploded):
             break
     window.wait_until_handled()
-    return None if window.grab_square(PIC_COMPUTER, square) == window.water else seen
+    final = window.grab_square(PIC_COMPUTER, square)
+    return None if final == unknown else [] if final == window.water else seen
+
+
+def watch_hits(window, steps):
+    """The frames seen in each of the first hits; when the computer wins
+    first, and the shots are no longer taken, in a new game."""
+    watched = []
+    for _ in range(GAMES):
+        for square in SQUARES:
+            seen = watch(window, square, steps)
+            if seen is None:
+                break
+            if seen:
+                print(f"hit at {square}: frames seen (frame, ms after the click): {seen}")
+                watched.append([frame for frame, _ in seen])
+                if len(watched) == HITS_TO_WATCH:
+                    return watched
+        window.start_again()
+    return watched
 
 
 def main():
@@ -45,17 +66,8 @@ def main():
             window = GameWindow(desktop.Display(), desktop.find_window(CAPTION, START_TIMEOUT),
                                 assets)
             steps = explosion_steps(window.water, window.explosion_sheet)
-            for anchor, arrow, _ in fleet_plan():
-                window.lay_ship(anchor, arrow)
-            watched = []
-            for square in SQUARES:
-                seen = watch(window, square, steps)
-                if seen is None:
-                    continue
-                print(f"hit at {square}: frames seen (frame, ms after the click): {seen}")
-                watched.append([frame for frame, _ in seen])
-                if len(watched) == HITS_TO_WATCH:
-                    break
+            window.lay_fleet()
+            watched = watch_hits(window, steps)
             window.quit_from_menu()
             game.expect_exit(0)
         except AssertionError:
