@@ -75,8 +75,7 @@ private:
     Main window_;
 };
 
-void BM_MissClickOnPicComputer(benchmark::State& state) {
-    static MissClicks game;
+void MissClickOnPicComputer(benchmark::State& state, MissClicks& game) {
     for (auto _ : state) {
         state.PauseTiming();
         const Coord square = game.NextMiss();
@@ -84,14 +83,18 @@ void BM_MissClickOnPicComputer(benchmark::State& state) {
         game.Click(game.picComputer(), square);
     }
 }
-BENCHMARK(BM_MissClickOnPicComputer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace seawrangler
 
+// The window lives inside main, so that it goes before the application.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    seawrangler::MissClicks game;
+    benchmark::RegisterBenchmark("MissClickOnPicComputer", [&game](benchmark::State& state) {
+        seawrangler::MissClickOnPicComputer(state, game);
+    })->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
