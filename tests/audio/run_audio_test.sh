@@ -7,8 +7,8 @@
 # second-hit: the probe's thread is held for the explosion's frames right
 #             after the sound starts, then the sound starts again. The first
 #             must have played during the hold and been cut off by the second:
-#             half a second more sound than one explosion, without a gap. The
-#             second start must not handle the events queued behind it.
+#             half a second more sound than one explosion, without a gap.
+# In every mode no start of a sound may handle the events queued behind it.
 # missing:    a resource that does not exist: silence.
 # damaged:    a truncated wave image: silence, not the part that is there.
 # no-server:  no sound server at all: the probe stays silent and exits 0.
@@ -64,9 +64,7 @@ run_probe() {
     cat "$work/probe.out"
     grep -qx "$says" "$work/probe.out" || { echo "expected: $says"; exit 1; }
     grep -qx "sound data: $bytes bytes" "$work/probe.out" || { echo "expected $bytes bytes loaded"; exit 1; }
-    if [ "$mode" = second-hit ]; then
-        grep -qx "events waited" "$work/probe.out" || { echo "expected: events waited"; exit 1; }
-    fi
+    grep -qx "events waited" "$work/probe.out" || { echo "expected: events waited"; exit 1; }
 }
 
 if [ "$mode" = no-server ]; then
