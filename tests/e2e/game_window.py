@@ -29,6 +29,8 @@ SYNC_SQUARES = ((SIDE, SIDE), (SIDE - 1, SIDE))
 MENU_GAME_X = 20  # the middle of "Game" on the menu bar, from the window's left
 HANDLED_TIMEOUT = 5  # seconds; an explosion holds the window for half of one
 START_TIMEOUT = 10
+# The computer may sink the whole fleet before the player's first hit.
+GAMES_FOR_A_HIT = 3
 EXIT_TIMEOUT = 10
 
 
@@ -151,6 +153,21 @@ class GameWindow:
         """New Game by F2, and the fleet laid."""
         self.press_key("F2")
         self.lay_fleet()
+
+    def fire_until_hit(self):
+        """Fires at one square after another until a hit; when the computer
+        wins first, and the shots are no longer taken, in a new game."""
+        unknown = self.grab_square(PIC_COMPUTER, (1, 1))
+        for _ in range(GAMES_FOR_A_HIT):
+            for square in SQUARES:
+                self.click_square(PIC_COMPUTER, square)
+                shown = self.grab_square(PIC_COMPUTER, square)
+                if shown == unknown:
+                    break
+                if shown != self.water:
+                    return square
+            self.start_again()
+        raise AssertionError(f"no hit in {GAMES_FOR_A_HIT} games")
 
     def quit_from_menu(self):
         """Opens the Game menu with the pointer and picks Quit by its access key."""

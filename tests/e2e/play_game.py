@@ -111,10 +111,11 @@ def fire(window, square, unknown):
 
 
 def play_battle(window, unknown):
+    """Returns the last shot and the player's hits."""
     for square in SQUARES:
         player_hits, computer_hits = fire(window, square, unknown)
         if FLEET_SQUARES in (player_hits, computer_hits):
-            return square, player_hits == FLEET_SQUARES
+            return square, player_hits
     raise AssertionError("a hundred shots and the game has not ended")
 
 
@@ -134,12 +135,18 @@ def main():
             check_window(window)
             check_placing(window, set())
             unknown = place_fleet(window)
-            last_shot, won = play_battle(window, unknown)
+            last_shot, player_hits = play_battle(window, unknown)
+            won = player_hits == FLEET_SQUARES
             print(f"the game ended at shot {SQUARES.index(last_shot) + 1}, "
                   f"{'won' if won else 'lost'} by the player")
             check_nothing_happens_after_the_end(window, last_shot)
             window.press_key("F2")
             check_placing(window, set())
+            if player_hits == 0:
+                # The computer sank the fleet before the player hit once: a hit
+                # in the fresh game, for the recording.
+                window.lay_fleet()
+                window.fire_until_hit()
             desktop.wait_until(lambda: desktop.sound_streams() == 0, SOUND_TIMEOUT,
                                "the last explosion's sound to end")
             window.quit_from_menu()

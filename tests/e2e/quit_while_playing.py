@@ -9,27 +9,10 @@ import signal
 import sys
 
 import desktop
-from game_window import CAPTION, PIC_COMPUTER, SQUARES, START_TIMEOUT, GameProcess, GameWindow
+from game_window import CAPTION, START_TIMEOUT, GameProcess, GameWindow
 
 ROUNDS = 2
-GAMES = 3
 SOUND_TIMEOUT = 5
-
-
-def fire_until_hit(window):
-    """Fires at one square after another until a hit; when the computer wins
-    first, and the shots are no longer taken, in a new game."""
-    unknown = window.grab_square(PIC_COMPUTER, (1, 1))
-    for _ in range(GAMES):
-        for square in SQUARES:
-            window.click_square(PIC_COMPUTER, square)
-            shown = window.grab_square(PIC_COMPUTER, square)
-            if shown == unknown:
-                break
-            if shown != window.water:
-                return square
-        window.start_again()
-    raise AssertionError(f"no hit in {GAMES} games")
 
 
 def end_by_menu(window, game):
@@ -57,7 +40,7 @@ def run_once(game_path, assets, end):
             window = GameWindow(desktop.Display(), desktop.find_window(CAPTION, START_TIMEOUT),
                                 assets)
             window.lay_fleet()
-            square = fire_until_hit(window)
+            square = window.fire_until_hit()
             if desktop.sound_streams() != 1:
                 raise AssertionError(f"no sound playing after the hit at {square}")
             end(window, game)

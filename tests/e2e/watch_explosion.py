@@ -9,11 +9,10 @@ import sys
 import time
 
 import desktop
-from game_window import (CAPTION, EXPLOSION_FRAMES, PIC_COMPUTER, SQUARES, START_TIMEOUT,
-                         GameProcess, GameWindow, explosion_steps)
+from game_window import (CAPTION, EXPLOSION_FRAMES, GAMES_FOR_A_HIT, PIC_COMPUTER, SQUARES,
+                         START_TIMEOUT, GameProcess, GameWindow, explosion_steps)
 
 HITS_TO_WATCH = 3
-GAMES = 3  # the computer may win before the player has hit three times
 WATCH_SECONDS = 1.5  # the nine frames take about half a second
 SETTLED_SECONDS = 0.2  # after the last frame, nothing more is drawn on the square
 
@@ -45,7 +44,7 @@ def watch_hits(window, steps):
     """The frames seen in each of the first hits; when the computer wins
     first, and the shots are no longer taken, in a new game."""
     watched = []
-    for _ in range(GAMES):
+    for _ in range(GAMES_FOR_A_HIT):
         for square in SQUARES:
             seen = watch(window, square, steps)
             if seen is None:
