@@ -1,18 +1,14 @@
-// Loading, checking and handing a wave image to the sound server.
-//
-// The whole sound goes to the server the moment it starts. A sink that pulls
-// from a QBuffer is fed by timers of this thread, and the explosion holds
-// this thread for half a second right after starting the sound, so a pulled
-// sound would begin only when the frames are over. (A sink on a thread of its
-// own avoids that too, but Qt 6.4 then opens its PulseAudio connection on
-// that thread and tears it down unsafely as the program exits.)
+// Loading and checking a wave image, and starting it through the sound sink
+// module, which is loaded with the first sound: Qt Multimedia and the sound
+// server's libraries, a third of the libraries the game would otherwise map,
+// would lengthen the program's start by some 3 ms for a sound that comes
+// only with the first hit.
 #include "render/SoundPlayer.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
 #include <QFile>
-#include <QIODevice>
-#include <QMediaDevices>
+#include <QLibrary>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <span>
 
@@ -27,93 +23,48 @@ std::optional<QByteArray> LoadResource(int id, const QString& type) {
     return file.readAll();
 }
 
-std::optional<QAudioFormat::SampleFormat> SampleFormatFor(int bitsPerSample) {
-    switch (bitsPerSample) {
-        case 8: return QAudioFormat::UInt8;  // 8-bit PCM is unsigned, silence at 128
-        case 16: return QAudioFormat::Int16;
-        case 32: return QAudioFormat::Int32;
-        default: return std::nullopt;        // 24-bit has no sink format
-    }
-}
-
-std::optional<QAudioFormat> AudioFormatOf(const WaveImage& wave) {
-    const auto sampleFormat = SampleFormatFor(wave.bitsPerSample);
-    if (!sampleFormat) return std::nullopt;
-    QAudioFormat format;
-    format.setSampleRate(wave.sampleRate);
-    format.setChannelCount(wave.channels);
-    format.setSampleFormat(*sampleFormat);
-    return format;
-}
-
 std::span<const std::uint8_t> BytesOf(const QByteArray& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
             static_cast<std::size_t>(bytes.size())};
 }
 
-// Writes as much of the samples as the server takes, a block at a time;
-// false if it took none.
-bool WriteAll(QIODevice& device, const char* samples, qint64 length) {
-    qint64 written = 0;
-    while (written < length) {
-        const qint64 step = device.write(samples + written, length - written);
-        if (step <= 0) break;
-        written += step;
-    }
-    return written > 0;
-}
-
 }  // namespace
+
+void ExitWithoutAudioTeardown(int status) {
+    std::fflush(nullptr);  // _Exit would drop what stdio still buffers
+    std::_Exit(status);
+}
 
 SoundPlayer::SoundPlayer() = default;
 
-SoundPlayer::~SoundPlayer() { Stop(); }
+// The output deletes its sink at once, before the application goes; the
+// module stays loaded until the process ends.
+SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::PlayResourceSound(int id, const QString& type) {
     auto image = LoadResource(id, type);
     if (!image) return;
-    Stop();
+    // The sound that plays from soundData stops before soundData changes.
+    if (output_) output_->Stop();
     soundData = std::move(*image);
-    Start();
-}
-
-bool SoundPlayer::IsPlaying() const { return sink_ && sink_->state() == QAudio::ActiveState; }
-
-void SoundPlayer::Stop() {
-    if (sink_) sink_->stop();  // drops what the server still holds of the sound
-    sink_.reset();
-}
-
-void SoundPlayer::Start() {
     const auto wave = WaveImage::Parse(BytesOf(soundData));
-    if (!wave || wave->dataLength == 0) return;
-    const auto format = AudioFormatOf(*wave);
-    if (!format) return;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(*format)) return;
-
-    const auto length = static_cast<qint64>(wave->dataLength);
-    sink_ = std::make_unique<QAudioSink>(device, *format);
-    QIODevice* server = sink_->start();
-    // Only the sample bytes go to the sink, straight from soundData. The
-    // server queues more than its playback buffer when given more, so the
-    // buffer stays short and the sound starts without delay.
-    if (!server || !WriteAll(*server, soundData.constData() + wave->dataOffset, length)) {
-        Stop();
-        return;
-    }
-    QObject::connect(sink_.get(), &QAudioSink::stateChanged, sink_.get(),
-                     [this](QAudio::State state) { ReleaseWhenDone(state); });
+    if (!wave) return;
+    if (SoundOutput* output = Output()) output->Play(*wave, soundData.constData() + wave->dataOffset);
 }
 
-// A sink runs dry only when the server has played every sample. It is let go
-// of then, so a finished sound keeps no stream open on the server until the
-// program ends. The sink is still inside its own signal, so it is deleted
-// from the event loop.
-void SoundPlayer::ReleaseWhenDone(QAudio::State state) {
-    if (state != QAudio::IdleState || !sink_) return;
-    sink_->stop();
-    sink_.release()->deleteLater();
+bool SoundPlayer::IsPlaying() const { return output_ && output_->IsPlaying(); }
+
+// A module that cannot be loaded leaves the program silent, and is not
+// looked for again.
+SoundOutput* SoundPlayer::Output() {
+    if (!output_ && !outputMissing_) {
+        QLibrary module(QStringLiteral(SEAWRANGLER_SOUND_SINK_MODULE));
+        const auto create =
+            reinterpret_cast<NewSoundOutputFunction>(module.resolve(kNewSoundOutputSymbol));
+        if (create) output_.reset(create());
+        outputMissing_ = !output_;
+    }
+    return output_.get();
 }
 
 }  // namespace seawrangler

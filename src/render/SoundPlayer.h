@@ -2,10 +2,11 @@
 // call returns at once; a new sound cuts off the one still playing.
 #pragma once
 
-#include <QAudioSink>
 #include <QByteArray>
 #include <QString>
 #include <memory>
+
+#include "render/SoundOutput.h"
 
 namespace seawrangler {
 
@@ -28,12 +29,19 @@ public:
     const QByteArray& SoundData() const { return soundData; }
 
 private:
-    void Stop();
-    void Start();
-    void ReleaseWhenDone(QAudio::State state);
+    SoundOutput* Output();
 
     QByteArray soundData;
-    std::unique_ptr<QAudioSink> sink_;
+    std::unique_ptr<SoundOutput> output_;
+    bool outputMissing_ = false;
 };
+
+// Ends the process with the given status, to be called once the window, the
+// sound player and the application object are gone. Qt 6.4 tears its own
+// PulseAudio connection down in a static destructor, after main, without
+// holding the lock of the connection's thread, and that thread now and then
+// trips over it and aborts the exiting program. Nothing of ours is left to
+// tear down by then, so the process ends without those destructors.
+[[noreturn]] void ExitWithoutAudioTeardown(int status);
 
 }  // namespace seawrangler

@@ -1,9 +1,11 @@
 // seawrangler-sound-probe: plays the explosion the way the game does and keeps
-// the event loop going until it is over; says whether the sound started and
-// how many bytes of wave image it loaded.
+// the event loop going until it is over; says whether the sound started, how
+// many bytes of wave image it loaded, and whether events queued before a start
+// were handled during it.
 //   --hold <ms>   block the thread after starting, as the explosion's frames do
 //   --again       then start it once more, as a second hit does
 //   --sound <id> <type>   play another resource instead
+//   --quit-after <ms>     end that long after the start, sound or not
 #include <QCoreApplication>
 #include <QStringList>
 #include <QThread>
@@ -28,29 +30,47 @@ Sound SoundToPlay(const QStringList& args) {
     return {args[at + 1].toInt(), args[at + 2]};
 }
 
-int HoldMs(const QStringList& args) {
-    const int at = args.indexOf(QStringLiteral("--hold"));
-    return at >= 0 && at + 1 < args.size() ? args[at + 1].toInt() : 0;
+int OptionMs(const QStringList& args, const QString& option, int otherwise) {
+    const int at = args.indexOf(option);
+    return at >= 0 && at + 1 < args.size() ? args[at + 1].toInt() : otherwise;
 }
 
-}  // namespace
+// The game starts a sound inside a click, whose handler must not be
+// interrupted by the events queued behind it: true when the start left a
+// queued event waiting.
+bool StartLeavesEventsWaiting(QCoreApplication& app, seawrangler::SoundPlayer& player,
+                              const Sound& sound) {
+    bool handledMeanwhile = false;
+    QMetaObject::invokeMethod(&app, [&handledMeanwhile] { handledMeanwhile = true; },
+                              Qt::QueuedConnection);
+    player.PlayResourceSound(sound.id, sound.type);
+    return !handledMeanwhile;
+}
 
-int main(int argc, char** argv) {
+int Run(int& argc, char** argv) {
     QCoreApplication app(argc, argv);
     seawrangler::SoundPlayer player;
 
     const Sound sound = SoundToPlay(app.arguments());
-    player.PlayResourceSound(sound.id, sound.type);
+    bool waited = StartLeavesEventsWaiting(app, player, sound);
     bool started = player.IsPlaying();
-    QThread::msleep(static_cast<unsigned long>(HoldMs(app.arguments())));
+    QThread::msleep(static_cast<unsigned long>(OptionMs(app.arguments(), QStringLiteral("--hold"), 0)));
     if (app.arguments().contains(QStringLiteral("--again"))) {
-        player.PlayResourceSound(sound.id, sound.type);
+        waited = StartLeavesEventsWaiting(app, player, sound) && waited;
         started = started && player.IsPlaying();
     }
 
+    std::printf("%s\n", waited ? "events waited" : "events handled while starting");
     std::printf("%s\n", started ? "playback started" : "silent");
     std::printf("sound data: %lld bytes\n", static_cast<long long>(player.SoundData().size()));
     std::fflush(stdout);
-    QTimer::singleShot(kRunMs, &app, &QCoreApplication::quit);
+    QTimer::singleShot(OptionMs(app.arguments(), QStringLiteral("--quit-after"), kRunMs), &app,
+                       &QCoreApplication::quit);
     return app.exec();
 }
+
+}  // namespace
+
+// Ends as the game does: the player and the application first, then the
+// process without Qt's static teardown.
+int main(int argc, char** argv) { seawrangler::ExitWithoutAudioTeardown(Run(argc, argv)); }

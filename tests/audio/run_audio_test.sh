@@ -8,9 +8,12 @@
 #             after the sound starts, then the sound starts again. The first
 #             must have played during the hold and been cut off by the second:
 #             half a second more sound than one explosion, without a gap.
+# In every mode no start of a sound may handle the events queued behind it.
 # missing:    a resource that does not exist: silence.
 # damaged:    a truncated wave image: silence, not the part that is there.
 # no-server:  no sound server at all: the probe stays silent and exits 0.
+# quit-while-playing: the probe ends 300 ms into the sound, many times over,
+#             a few at once; every run must exit 0.
 set -eu
 
 probe=$1
@@ -27,6 +30,7 @@ case "$mode" in
     missing)    args="--sound 102 WAVE";        says="silent";           bytes=0;     min=0;  max=0 ;;
     damaged)    args="--sound 1 TEST";          says="silent";           bytes=3000;  min=0;  max=0 ;;
     no-server)  args="";                        says="silent";           bytes=23584 ;;
+    quit-while-playing) args="--quit-after 300"; says="playback started"; bytes=23584 ;;
     *) echo "unknown mode $mode"; exit 2 ;;
 esac
 record_rate=11025
@@ -60,6 +64,7 @@ run_probe() {
     cat "$work/probe.out"
     grep -qx "$says" "$work/probe.out" || { echo "expected: $says"; exit 1; }
     grep -qx "sound data: $bytes bytes" "$work/probe.out" || { echo "expected $bytes bytes loaded"; exit 1; }
+    grep -qx "events waited" "$work/probe.out" || { echo "expected: events waited"; exit 1; }
 }
 
 if [ "$mode" = no-server ]; then
@@ -87,6 +92,28 @@ pulseaudio -n -F "$work/server.pa" --daemonize=no --exit-idle-time=-1 --use-pid-
     --disable-shm=yes --log-target="file:$work/pulse.log" &
 pulse_pid=$!
 wait_for pactl info
+
+if [ "$mode" = quit-while-playing ]; then
+    lanes=4
+    runs_per_lane=10
+    # shellcheck disable=SC2086 # args holds separate words
+    lane() {
+        i=0
+        while [ "$i" -lt "$runs_per_lane" ]; do
+            timeout "$probe_guard" "$probe" $args > "$work/lane$1.out" 2>&1 \
+                || { echo "lane $1, run $i: status $?"; cat "$work/lane$1.out"; return 1; }
+            grep -qx "$says" "$work/lane$1.out" || { echo "lane $1, run $i: no sound"; return 1; }
+            i=$((i + 1))
+        done
+    }
+    pids=
+    for n in $(seq "$lanes"); do lane "$n" & pids="$pids $!"; done
+    failed=0
+    for pid in $pids; do wait "$pid" || failed=1; done
+    [ "$failed" -eq 0 ] || exit 1
+    echo "$((lanes * runs_per_lane)) runs ended with status 0"
+    exit 0
+fi
 
 parec -d probe.monitor --raw --format=s16le --channels=1 --rate="$record_rate" \
     --latency-msec=20 > "$work/rec.raw" &

@@ -7,9 +7,10 @@ packages=(
     build-essential cmake
     qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
     libgtest-dev libbenchmark-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-liberation2
     pulseaudio pulseaudio-utils python3
     xvfb xauth
+    xdotool x11-utils
 )
 
 missing=()

@@ -1,0 +1,27 @@
+// The sound server as SoundPlayer reaches it, one sound at a time. The sound
+// sink module implements it; the player loads that module with the first
+// sound, so Qt Multimedia and the sound server's libraries stay out of the
+// program's start.
+#pragma once
+
+#include "render/WaveImage.h"
+
+namespace seawrangler {
+
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+
+    // Starts the wave's samples, which stay where they are until Stop; false
+    // when they cannot be played, and then nothing plays.
+    virtual bool Play(const WaveImage& wave, const char* samples) = 0;
+    // Cuts off the sound being played, if any.
+    virtual void Stop() = 0;
+    virtual bool IsPlaying() const = 0;
+};
+
+// The module's one entry point: a new output, which the caller owns.
+using NewSoundOutputFunction = SoundOutput* (*)();
+inline constexpr const char* kNewSoundOutputSymbol = "SeawranglerNewSoundOutput";
+
+}  // namespace seawrangler

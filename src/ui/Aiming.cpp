@@ -1,0 +1,58 @@
+// The crosshair and the frame on the computer's board, step by step.
+#include "ui/Aiming.h"
+
+#include <QPoint>
+
+#include "render/BoardGeometry.h"
+#include "render/MaskedSprite.h"
+
+namespace seawrangler {
+namespace {
+
+const QPoint kCrosshairSprite(0, 0);  // in picDoel, its mask one tile below
+
+}  // namespace
+
+Aiming::Aiming(GameState& state, PictureDisplay& display, QLabel& lblPositionC)
+    : state_(state),
+      display_(display),
+      pointer_(state.computerPointerSquare, state.computerMarkShown, state.playerShots,
+               display.picComputer(), display.Holders(), lblPositionC) {}
+
+void Aiming::MouseDown(int x, int y) {
+    state_.computerButtonDown = true;
+    const std::optional<Coord> square = pointer_.ShowPressedSquare(x, y);
+    if (!square) return;
+    // Frames unknown and missed squares, over the crosshair if it lies there;
+    // a hit gets nothing.
+    if (AimingOn()) pointer_.MarkSquare(*square);
+}
+
+void Aiming::MouseMove(int x, int y) {
+    const std::optional<Coord> moved = pointer_.MoveToNewSquare(x, y);
+    if (!moved) return;
+    const Coord square = *moved;
+    if (!AimingOn()) return;
+
+    pointer_.RestoreSquare(state_.computerPointerSquare);
+    if (state_.playerShots.Kind(square) == kindUnknown) {
+        DrawCrosshair(square);
+        if (state_.computerButtonDown) pointer_.MarkSquare(square);
+        state_.computerMarkShown = true;
+        picComputer().Refresh();
+    }
+    // Also a square fired at already: the click must find it and do nothing.
+    state_.computerPointerSquare = square;
+}
+
+void Aiming::MouseUp() {
+    pointer_.RestoreSquare(state_.computerPointerSquare);
+    state_.computerButtonDown = false;
+}
+
+void Aiming::DrawCrosshair(Coord square) {
+    DrawMaskedSprite(picComputer(), SquareTopLeft(square), display_.Holders().picDoel,
+                     kCrosshairSprite);
+}
+
+}  // namespace seawrangler

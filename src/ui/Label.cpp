@@ -1,0 +1,40 @@
+// Labels that keep their mouse events to themselves.
+#include "ui/Label.h"
+
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace seawrangler {
+
+Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+    setMouseTracking(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Otherwise Qt picks a role that contrasts with the dark background
+    // behind, and the colour set here would never be used.
+    setForegroundRole(QPalette::WindowText);
+}
+
+QColor Label::ForeColor() const { return palette().color(QPalette::WindowText); }
+
+void Label::SetForeColor(QColor color) {
+    if (color == ForeColor()) return;
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, color);
+    setPalette(colours);
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    emit MouseMove();
+}
+
+void Label::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit Click();
+    }
+}
+
+}  // namespace seawrangler

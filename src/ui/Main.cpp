@@ -1,0 +1,229 @@
+// The window's controls where the layout puts them, its menu, its fonts, and
+// the handlers, each passing its event on to the rules or the drawing layer.
+#include "ui/Main.h"
+
+#include <QIcon>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <tuple>
+#include <utility>
+
+#include "BuiltInAssets.h"
+#include "core/MessageLines.h"
+#include "render/ImageHolders.h"
+#include "render/ShellOpen.h"
+#include "ui/PointerFeedback.h"
+#include "ui/WindowFonts.h"
+
+namespace seawrangler {
+namespace {
+
+const QString kCaption = QStringLiteral("Seawrangler");
+constexpr QSize kClientSize(698, 389);
+
+// Where each control lies in the client area, and its size.
+constexpr QRect kLblPositionU(34, 8, 129, 17);
+constexpr QRect kLblPositionC(370, 8, 129, 17);
+constexpr QRect kPicUser(38, 25, 275, 275);
+constexpr QRect kPicComputer(373, 25, 275, 275);
+constexpr QRect kPicUserMessages(38, 305, 610, 57);
+constexpr QRect kLabel2(264, 368, 121, 17);
+constexpr QRect kLblVostramere(384, 368, 169, 17);
+constexpr QRect kLabel1(544, 368, 145, 17);
+constexpr int kMessageRows = std::tuple_size_v<MessageLines>;
+
+const QString kLabel2Text = QStringLiteral("Copyright © 2026");
+const QString kLinkText = QStringLiteral("Vostramere Corporation.");
+const QString kLabel1Text = QStringLiteral("Versie 1.0");
+
+const QColor kLabelText(0, 255, 0);
+const QColor kLinkNormal(0, 255, 0);
+const QColor kLinkHighlight(0, 0, 255);
+
+const QString kNoBrowserTitle = QStringLiteral("FOUT");
+const QString kNoBrowserText = QStringLiteral("Er is geen browser geïnstalleerd op uw systeem!");
+
+Label* NewLabel(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
+    auto* label = new Label(caption, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->SetForeColor(kLabelText);
+    return label;
+}
+
+PictureBox* NewPictureBox(const QString& name, Picture& picture, QRect geometry, QWidget* parent) {
+    auto* box = new PictureBox(picture, parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    return box;
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : kIconSizes) icon.addFile(BuiltInIconPath(size), QSize(size, size));
+    return icon;
+}
+
+// Every caption a position label can show.
+QStringList PositionCaptions() {
+    QStringList captions{kBarePositionCaption};
+    for (int x = 1; x <= kBoardSize; ++x) {
+        for (int y = 1; y <= kBoardSize; ++y) captions << PositionCaption({x, y});
+    }
+    return captions;
+}
+
+// Every message, as the panel stores it: followed by two spaces.
+QStringList PanelMessages() {
+    QStringList lines;
+    for (const std::string_view message :
+         {kGameStarted, kPlayerSankShip, kPlayerWins, kComputerSankShip, kComputerWins}) {
+        lines << QString::fromUtf8(message.data(), message.size()) + QStringLiteral("  ");
+    }
+    return lines;
+}
+
+}  // namespace
+
+Main::Main(RandomSource& random, PlaySoundFunction playSound, PauseFunction pause)
+    : display_(LoadImageHolders(), std::move(playSound), std::move(pause)),
+      game_(random, display_),
+      form_(new FormArea(this)),
+      lblPositionU_(NewLabel("lblPositionU", kBarePositionCaption, kLblPositionU, form_)),
+      lblPositionC_(NewLabel("lblPositionC", kBarePositionCaption, kLblPositionC, form_)),
+      picUser_(NewPictureBox("picUser", display_.picUser(), kPicUser, form_)),
+      picComputer_(NewPictureBox("picComputer", display_.picComputer(), kPicComputer, form_)),
+      picUserMessages_(NewPictureBox("picUserMessages", display_.picUserMessages(),
+                                     kPicUserMessages, form_)),
+      label2_(NewLabel("Label2", kLabel2Text, kLabel2, form_)),
+      lblVostramere_(NewLabel("lblVostramere", kLinkText, kLblVostramere, form_)),
+      label1_(NewLabel("Label1", kLabel1Text, kLabel1, form_)),
+      placement_(game_, display_, *lblPositionU_),
+      aiming_(game_.State(), display_, *lblPositionC_) {
+    setWindowTitle(kCaption);
+    setWindowIcon(ProgramIcon());
+    form_->setFixedSize(kClientSize);
+    setCentralWidget(form_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);  // the user cannot resize it
+
+    picUserMessages_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    label1_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    BuildMenu();
+    ChooseFonts();
+    ConnectHandlers();
+    Form_Load();
+}
+
+QString Main::makerWebAddress() { return QStringLiteral(SEAWRANGLER_MAKER_WEB_ADDRESS); }
+
+void Main::BuildMenu() {
+    QMenu* mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuGame->setObjectName("mnuGame");
+    mnuNewGame_ = mnuGame->addAction(QStringLiteral("&New Game"));
+    mnuNewGame_->setObjectName("mnuNewGame");
+    mnuNewGame_->setShortcut(Qt::Key_F2);
+    mnuGame->addSeparator()->setObjectName("mnuStreep1");
+    mnuQuit_ = mnuGame->addAction(QStringLiteral("&Quit"));
+    mnuQuit_->setObjectName("mnuQuit");
+}
+
+// The boards, the panel and the position labels keep the desktop's font, and
+// the notices take a bold sans; each only as large as its text lets it be.
+void Main::ChooseFonts() {
+    const QFont positionFont = LargestFittingFont(font(), PositionCaptions(), kLblPositionU.size());
+    lblPositionU_->setFont(positionFont);
+    lblPositionC_->setFont(positionFont);
+
+    // Any message may fill all three lines of the panel.
+    Picture& panel = display_.picUserMessages();
+    panel.SetFont(LargestFittingFont(panel.Font(), PanelMessages(),
+                                     picUserMessages_->contentsRect().size(), kMessageRows));
+
+    const QFont notice = NoticeFont();
+    for (Label* label : {label2_, lblVostramere_, label1_}) {
+        label->setFont(LargestFittingFont(notice, {label->text()}, label->size()));
+    }
+}
+
+void Main::ConnectHandlers() {
+    connect(form_, &FormArea::MouseMove, this, &Main::Form_MouseMove);
+    connect(picUser_, &PictureBox::MouseDown, this, &Main::picUser_MouseDown);
+    connect(picUser_, &PictureBox::MouseMove, this, &Main::picUser_MouseMove);
+    connect(picUser_, &PictureBox::MouseUp, this, &Main::picUser_MouseUp);
+    connect(picUser_, &PictureBox::Click, this, &Main::picUser_Click);
+    connect(picComputer_, &PictureBox::MouseDown, this, &Main::picComputer_MouseDown);
+    connect(picComputer_, &PictureBox::MouseMove, this, &Main::picComputer_MouseMove);
+    connect(picComputer_, &PictureBox::MouseUp, this, &Main::picComputer_MouseUp);
+    connect(picComputer_, &PictureBox::Click, this, &Main::picComputer_Click);
+    connect(picUserMessages_, &PictureBox::MouseMove, this, &Main::picUserMessages_MouseMove);
+    connect(label1_, &Label::MouseMove, this, &Main::Label1_MouseMove);
+    connect(label2_, &Label::MouseMove, this, &Main::Label2_MouseMove);
+    connect(lblVostramere_, &Label::MouseMove, this, &Main::lblVostramere_MouseMove);
+    connect(lblVostramere_, &Label::Click, this, &Main::lblVostramere_Click);
+    connect(mnuNewGame_, &QAction::triggered, this, &Main::mnuNewGame_Click);
+    connect(mnuQuit_, &QAction::triggered, this, &Main::mnuQuit_Click);
+}
+
+// The random source was seeded from the clock by the window's creator.
+void Main::Form_Load() { game_.NewGame(); }
+
+void Main::Form_MouseMove() {
+    lblPositionC_->setText(kBarePositionCaption);
+    lblPositionU_->setText(kBarePositionCaption);
+    lblVostramere_->SetForeColor(kLinkNormal);
+}
+
+void Main::picUser_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    placement_.MouseDown(x, y);
+}
+
+void Main::picUser_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
+    lblVostramere_->SetForeColor(kLinkNormal);
+    placement_.MouseMove(x, y);
+}
+
+void Main::picUser_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    placement_.MouseUp();
+}
+
+void Main::picUser_Click() { placement_.Click(); }
+
+void Main::picComputer_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    aiming_.MouseDown(x, y);
+}
+
+void Main::picComputer_MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
+    lblVostramere_->SetForeColor(kLinkNormal);
+    aiming_.MouseMove(x, y);
+}
+
+void Main::picComputer_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+    aiming_.MouseUp();
+}
+
+// The whole shot, the explosion and the computer's answer included, runs
+// inside this one click.
+void Main::picComputer_Click() { game_.FireAtComputer(); }
+
+void Main::picUserMessages_MouseMove() { Form_MouseMove(); }
+
+void Main::Label1_MouseMove() { lblVostramere_->SetForeColor(kLinkNormal); }
+
+void Main::Label2_MouseMove() { lblVostramere_->SetForeColor(kLinkNormal); }
+
+void Main::lblVostramere_MouseMove() { lblVostramere_->SetForeColor(kLinkHighlight); }
+
+void Main::lblVostramere_Click() {
+    if (ShellOpen(makerWebAddress(), kShowNormal) >= kShellOpenFailureLimit) return;
+    // Every failure gets the same box, whatever its cause.
+    QMessageBox::warning(this, kNoBrowserTitle, kNoBrowserText);
+}
+
+void Main::mnuNewGame_Click() { game_.NewGame(); }
+
+// Nothing is asked and nothing is saved; with its one window closed the
+// program ends.
+void Main::mnuQuit_Click() { close(); }
+
+}  // namespace seawrangler

@@ -1,0 +1,40 @@
+// A picture area of the window: presents its Picture's persistent image at
+// one screen pixel per image pixel, and reports the mouse as the game's
+// handlers expect it (MouseDown, MouseMove, MouseUp, then Click).
+#pragma once
+
+#include <QFrame>
+
+#include "render/Picture.h"
+
+namespace seawrangler {
+
+class PictureBox : public QFrame {
+    Q_OBJECT
+
+public:
+    // Connects the picture's Refresh, which then presents the image at once.
+    PictureBox(Picture& picture, QWidget* parent);
+
+signals:
+    // Positions are in the picture's own pixels, whichever the display's scale.
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // After a release over the picture, whichever button.
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPoint PicturePixel(const QMouseEvent& event) const;
+
+    const Picture& picture_;
+};
+
+}  // namespace seawrangler

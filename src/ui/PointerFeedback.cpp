@@ -1,0 +1,88 @@
+// The pointer operations both boards share, and the mark's one-pixel frame.
+#include "ui/PointerFeedback.h"
+
+#include "render/BoardDrawing.h"
+#include "render/BoardGeometry.h"
+
+namespace seawrangler {
+namespace {
+
+const QColor kMarkColor(0, 0, 0);
+constexpr int kMarkFar = kTile - 1;  // the frame's right and bottom edge, from the square's start
+
+}  // namespace
+
+bool OverGrid(int x, int y) {
+    return x >= kSquarePitch && x < kBoardPixels && y >= kSquarePitch && y < kBoardPixels;
+}
+
+Coord PixelToSquare(int x, int y) { return {x / kSquarePitch, y / kSquarePitch}; }
+
+bool SameSquare(Coord a, Coord b) { return a.x == b.x && a.y == b.y; }
+
+QString PositionCaption(Coord square) {
+    const QChar column(u'A' + (square.x - 1));
+    return kBarePositionCaption + u' ' + column + QString::number(square.y);
+}
+
+PointerFeedback::PointerFeedback(Coord& pointerSquare, bool& markShown, const Board& board,
+                                 Picture& picture, ImageHolders& holders, QLabel& positionLabel)
+    : pointerSquare_(pointerSquare),
+      markShown_(markShown),
+      board_(board),
+      picture_(picture),
+      holders_(holders),
+      positionLabel_(positionLabel) {}
+
+std::optional<Coord> PointerFeedback::ShowPressedSquare(int x, int y) {
+    if (!OverGrid(x, y)) {
+        positionLabel_.setText(kBarePositionCaption);
+        return std::nullopt;
+    }
+    const Coord square = PixelToSquare(x, y);
+    positionLabel_.setText(PositionCaption(square));
+    return square;
+}
+
+std::optional<Coord> PointerFeedback::MoveToNewSquare(int x, int y) {
+    if (!OverGrid(x, y)) {
+        RestoreSquare(pointerSquare_);
+        positionLabel_.setText(kBarePositionCaption);
+        pointerSquare_.x = kNoSquare.x;
+        return std::nullopt;
+    }
+    const Coord square = PixelToSquare(x, y);
+    if (SameSquare(pointerSquare_, square)) return std::nullopt;
+    positionLabel_.setText(PositionCaption(square));
+    return square;
+}
+
+void PointerFeedback::MarkSquare(Coord square) {
+    const CellKind kind = board_.Kind(square);
+    if (kind != kindUnknown && kind != kindWater) {
+        markShown_ = false;
+        return;
+    }
+    // Each LineTo leaves out its end point, so every pixel of the outline,
+    // the corners included, is drawn once.
+    const QPoint topLeft = SquareTopLeft(square);
+    const Pen previous = picture_.SelectPen(Pen{kMarkColor});
+    picture_.MoveTo(topLeft.x(), topLeft.y());
+    picture_.LineTo(topLeft.x() + kMarkFar, topLeft.y());
+    picture_.LineTo(topLeft.x() + kMarkFar, topLeft.y() + kMarkFar);
+    picture_.LineTo(topLeft.x(), topLeft.y() + kMarkFar);
+    picture_.LineTo(topLeft.x(), topLeft.y());
+    picture_.SelectPen(previous);
+    picture_.Refresh();
+    pointerSquare_ = square;
+    markShown_ = true;
+}
+
+void PointerFeedback::RestoreSquare(Coord square) {
+    if (!markShown_) return;
+    DrawSquare(square, picture_, board_, holders_);
+    picture_.Refresh();
+    markShown_ = false;
+}
+
+}  // namespace seawrangler

@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Starts the game, lays the fleet, fires until a hit and, while the hit's
+sound still plays, ends the game: by the menu's Quit, by the window's close
+button, by the end of the session and by the loss of its terminal, twice each.
+Every run must end with status 0.
+    quit_while_playing.py <seawrangler> <assets dir>"""
+import os
+import signal
+import sys
+
+import desktop
+from game_window import CAPTION, START_TIMEOUT, GameProcess, GameWindow
+
+ROUNDS = 2
+SOUND_TIMEOUT = 5
+
+
+def end_by_menu(window, game):
+    window.quit_from_menu()
+
+
+def end_by_close_button(window, game):
+    window.display.ask_to_close(window.window)
+
+
+def end_by_session(window, game):
+    os.kill(game.pid, signal.SIGTERM)
+
+
+def end_by_hang_up(window, game):
+    os.kill(game.pid, signal.SIGHUP)
+
+
+WAYS = (end_by_menu, end_by_close_button, end_by_session, end_by_hang_up)
+
+
+def run_once(game_path, assets, end):
+    with GameProcess(game_path) as game:
+        try:
+            window = GameWindow(desktop.Display(), desktop.find_window(CAPTION, START_TIMEOUT),
+                                assets)
+            window.lay_fleet()
+            square = window.fire_until_hit()
+            if desktop.sound_streams() != 1:
+                raise AssertionError(f"no sound playing after the hit at {square}")
+            end(window, game)
+            game.expect_exit(0)
+            desktop.wait_until(lambda: desktop.sound_streams() == 0, SOUND_TIMEOUT,
+                               "the server to drop the game's sound")
+        except AssertionError:
+            print(f"{end.__name__} failed; the game said:\n" + game.output())
+            raise
+    return square
+
+
+def main():
+    game_path, assets = sys.argv[1:3]
+    for _ in range(ROUNDS):
+        for end in WAYS:
+            square = run_once(game_path, assets, end)
+            print(f"hit at {square}, {end.__name__} while the sound played: status 0")
+
+
+if __name__ == "__main__":
+    main()

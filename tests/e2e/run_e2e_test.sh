@@ -1,0 +1,112 @@
+#!/bin/sh
+# End-to-end test of the game window as a user meets it.
+#   run_e2e_test.sh <seawrangler> <assets dir> <recording checker> <scenario>
+# Starts an X server (Xvfb) and a sound server (PulseAudio with a null sink,
+# whose monitor is recorded), both private to this run, sets up the
+# environment a desktop session gives its programs, and runs the scenario's
+# script, which starts the game itself. Whatever happens, both servers stop.
+# play_game:          a whole game, checked screen by screen, then the sound.
+# quit_while_playing: the game is quit right after a hit, again and again.
+# watch_explosion:    which of the explosion's frames reach the screen.
+set -eu
+
+game=$1
+assets=$2
+checker=$3
+scenario=$4
+here=$(cd "$(dirname "$0")" && pwd)
+
+record_rate=11025
+screen=1024x768x24
+
+work=$(mktemp -d)
+xvfb_pid=
+pulse_pid=
+parec_pid=
+stop() {
+    [ -n "$1" ] && kill "$1" 2>/dev/null && wait "$1" 2>/dev/null
+    return 0
+}
+cleanup() {
+    stop "$parec_pid"
+    stop "$pulse_pid"
+    stop "$xvfb_pid"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+wait_for() {
+    tries=100
+    until "$@" > /dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || { echo "gave up waiting for: $*"; cat "$work"/*.log; exit 1; }
+        sleep 0.1
+    done
+}
+
+# A desktop session's environment, and nothing of the caller's: the servers
+# and the game find each other where a session's programs look.
+for name in $(env | sed -n 's/^\([A-Za-z_][A-Za-z0-9_]*\)=.*/\1/p'); do
+    case "$name" in PATH|TMPDIR) ;; *) unset "$name" ;; esac
+done
+export HOME="$work/home"
+export XDG_RUNTIME_DIR="$work/run"
+user=$(id -un)
+export USER="$user" LOGNAME="$user" SHELL=/bin/sh LANG=C.UTF-8 XDG_SESSION_TYPE=x11
+mkdir -p "$HOME/.config/pulse"
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_RUNTIME_DIR/pulse"
+# No client may start a sound server of its own.
+printf 'autospawn = no\n' > "$HOME/.config/pulse/client.conf"
+
+# The X server admits only holders of this run's cookie. It reads every
+# cookie in its file, whatever display the entry names.
+cookie=$(mcookie)
+: > "$work/server.auth"
+xauth -q -f "$work/server.auth" add :0 . "$cookie"
+Xvfb -displayfd 3 -auth "$work/server.auth" -nolisten tcp -screen 0 "$screen" \
+    3> "$work/display" > "$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for test -s "$work/display"
+display=$(cat "$work/display")
+export DISPLAY=":$display"
+export XAUTHORITY="$HOME/.Xauthority"
+: > "$XAUTHORITY"
+xauth -q add "$DISPLAY" . "$cookie"
+wait_for xdotool getmouselocation
+
+# Root may run a per-user server (it only warns); -n skips the system's
+# default.pa, so the null sink and the session's socket are all there is.
+cat > "$work/server.pa" <<PA
+load-module module-null-sink sink_name=e2e
+load-module module-native-protocol-unix auth-anonymous=1 socket=$XDG_RUNTIME_DIR/pulse/native
+set-default-sink e2e
+PA
+pulseaudio -n -F "$work/server.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+    --disable-shm=yes --log-target="file:$work/pulse.log" &
+pulse_pid=$!
+wait_for pactl info
+
+parec -d e2e.monitor --raw --format=s16le --channels=1 --rate="$record_rate" \
+    --latency-msec=20 > "$work/rec.raw" &
+parec_pid=$!
+# The monitor delivers its first samples a while after the stream appears.
+wait_for test -s "$work/rec.raw"
+
+# -B: no byte-code files in the source tree.
+python3 -B "$here/$scenario.py" "$game" "$assets"
+
+if [ "$scenario" = play_game ]; then
+    # The recording runs behind the sound: stop it only when another second
+    # has come in. The game was quit only after the last hit's sound had
+    # played to its end, 2135 ms: 18 loud windows of 100 ms in a row at least.
+    recorded=$(stat -c %s "$work/rec.raw")
+    enough=$((recorded + 2 * record_rate))
+    wait_for sh -c "test \$(stat -c %s '$work/rec.raw') -ge $enough"
+    stop "$parec_pid"
+    parec_pid=
+    python3 "$checker" "$work/rec.raw" --rate "$record_rate" \
+        --min-windows 18 --max-windows 1000000 --min-run 18 > "$work/levels.txt" \
+        || { echo "no whole explosion sound was recorded"; cat "$work/levels.txt"; exit 1; }
+    head -1 "$work/levels.txt"
+fi

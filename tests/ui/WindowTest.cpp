@@ -1,0 +1,122 @@
+// Opening scripted windows, driving them, and the pictures to compare with.
+#include "WindowTest.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "core/ShipGeometry.h"
+#include "render/BoardGeometry.h"
+
+namespace seawrangler::test {
+
+const BoardRows kTestFleetRows = {
+    "55555.....", "..........", "4444......", "..........", "333.......",
+    "..........", "333.......", "..........", "22........", "..........",
+};
+
+WindowTest::~WindowTest() { LetGoOfHeldButton(); }
+
+void WindowTest::Open(const ScriptedFleet& fleet, float firstShot) {
+    LetGoOfHeldButton();
+    fleet.PushDraws(random_);
+    random_.Push(firstShot);
+    window_ = std::make_unique<Main>(
+        random_, [this](int id, const QString& type) { sounds_.push_back(QString::number(id) + u' ' + type); },
+        [this](int) {
+            ++pauses_;
+            if (duringPause_) duringPause_();
+        });
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void WindowTest::MoveTo(QWidget* widget, QPoint position) {
+    QTest::mouseMove(window_->windowHandle(), widget->mapTo(window_.get(), position));
+}
+
+void WindowTest::Press(QWidget* widget, QPoint position, Qt::MouseButton button) {
+    held_ = button;
+    QTest::mousePress(window_->windowHandle(), button, {}, widget->mapTo(window_.get(), position));
+}
+
+void WindowTest::Release(QWidget* widget, QPoint position, Qt::MouseButton button) {
+    held_.reset();
+    QTest::mouseRelease(window_->windowHandle(), button, {},
+                        widget->mapTo(window_.get(), position));
+}
+
+void WindowTest::LetGoOfHeldButton() {
+    if (held_ && window_) Release(window_->Form(), {1, 1}, *held_);
+}
+
+void WindowTest::ClickAt(QWidget* widget, QPoint position, Qt::MouseButton button) {
+    MoveTo(widget, position);
+    Press(widget, position, button);
+    Release(widget, position, button);
+}
+
+void WindowTest::MoveToSquare(QWidget* board, Coord square) { MoveTo(board, SquareCentre(square)); }
+
+void WindowTest::ClickSquare(QWidget* board, Coord square) { ClickAt(board, SquareCentre(square)); }
+
+void WindowTest::LayShip(const LaidShip& ship) {
+    ClickSquare(window_->picUser(), ship.anchor);
+    ClickSquare(window_->picUser(), StepCoord(ship.anchor, ship.heading));
+}
+
+void WindowTest::LayTestFleet() {
+    for (const LaidShip& ship : kTestFleet) LayShip(ship);
+}
+
+int RunEventLoop(const std::function<void()>& action) {
+    QTimer neverQuit;
+    neverQuit.setSingleShot(true);
+    QObject::connect(&neverQuit, &QTimer::timeout, [] { QApplication::exit(1); });
+    neverQuit.start(5000);
+    QTimer::singleShot(0, action);
+    return QApplication::exec();
+}
+
+QPoint SquareCentre(Coord square) { return SquareTopLeft(square) + QPoint(kTile / 2, kTile / 2); }
+
+Picture Detached(const Picture& picture) {
+    Picture copy = picture;
+    copy.SetRefreshHook(nullptr);
+    return copy;
+}
+
+bool SameSquareImage(const Picture& a, const Picture& b, Coord square) {
+    const QRect block(SquareTopLeft(square), QSize(kTile, kTile));
+    return a.Image().copy(block) == b.Image().copy(block);
+}
+
+bool ShowsTile(const Picture& picture, Coord square, const Picture& tile) {
+    return picture.Image().copy(QRect(SquareTopLeft(square), QSize(kTile, kTile))) ==
+           tile.Image().copy(0, 0, kTile, kTile);
+}
+
+std::string DifferingSquares(const Picture& a, const Picture& b) {
+    std::string squares;
+    for (int y = 1; y <= kBoardSize; ++y) {
+        for (int x = 1; x <= kBoardSize; ++x) {
+            if (SameSquareImage(a, b, {x, y})) continue;
+            if (!squares.empty()) squares += ' ';
+            squares += static_cast<char>('A' + x - 1) + std::to_string(y);
+        }
+    }
+    return squares;
+}
+
+void DrawFramePixels(Picture& picture, Coord square) {
+    const QPoint topLeft = SquareTopLeft(square);
+    const QRgb black = qRgb(0, 0, 0);
+    for (int i = 0; i < kTile; ++i) {
+        picture.SetPixel(topLeft.x() + i, topLeft.y(), black);
+        picture.SetPixel(topLeft.x() + i, topLeft.y() + kTile - 1, black);
+        picture.SetPixel(topLeft.x(), topLeft.y() + i, black);
+        picture.SetPixel(topLeft.x() + kTile - 1, topLeft.y() + i, black);
+    }
+}
+
+}  // namespace seawrangler::test

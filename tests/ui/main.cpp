@@ -1,0 +1,12 @@
+// Runs the window's tests inside a widget application on the offscreen
+// platform, so the window, its fonts and real Qt events work without a display.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
