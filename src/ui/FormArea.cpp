@@ -4,13 +4,14 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+#include "render/SchemeColors.h"
+
 namespace seawrangler {
 
-// The application workspace colour of older desktops is Qt's Dark role.
 FormArea::FormArea(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Dark);
+    setBackgroundRole(kWorkAreaRole);
 }
 
 void FormArea::mouseMoveEvent(QMouseEvent* event) {
