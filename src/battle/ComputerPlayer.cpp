@@ -111,17 +111,15 @@ private:
         const Coord square = DrawUnknownSquare();
         if (passesFilter(square)) return square;
         if (!AnyRoomForLongestShip(state_)) return square;
-        return DrawSquareUntil(passesFilter);
+        // Some square passes.
+        return random_.NextSquareUntil(passesFilter);
     }
 
-    // Some square is unknown.
+    // Some square is unknown. A drawn square lies on the board, so the frame
+    // needs no test of its own.
     Coord DrawUnknownSquare() {
-        RandomSource& random = random_;
         const Board& shots = state_.computerShots;
-        for (;;) {
-            const Coord square = random.NextSquare();
-            if (IsUnknown(shots, square)) return square;
-        }
+        return random_.NextSquareUntil([&shots](Coord s) { return shots.KindOrFrame(s) == kindUnknown; });
     }
 
     // A random unknown neighbour of aiHit.
@@ -189,17 +187,6 @@ private:
     ComputerShot GiveUpTarget() {
         state_.aiTargeting = false;
         return Hunt();
-    }
-
-    Coord DrawSquare() { return random_.NextSquare(); }
-
-    // Draws until a square passes; some square must.
-    template <typename Accept>
-    Coord DrawSquareUntil(Accept accept) {
-        for (;;) {
-            const Coord square = DrawSquare();
-            if (accept(square)) return square;
-        }
     }
 
     template <typename Accept>

@@ -12,9 +12,10 @@ struct ShipProbe {
     CellKind kind;
 
     // From a square of the board the walks below stop at the frame at the
-    // latest: it holds neither hits nor ships.
+    // latest: it holds neither hits nor ships. Both boards are read whatever
+    // the first says, so that a match is not a branch to guess.
     bool Matches(Coord square) const {
-        return shots.KindOrFrame(square) == kindHit && fleet.KindOrFrame(square) == kind;
+        return (shots.KindOrFrame(square) == kindHit) & (fleet.KindOrFrame(square) == kind);
     }
 
     // Matching squares in a row from from, stepping in direction.
@@ -25,56 +26,54 @@ struct ShipProbe {
     }
 };
 
+// The hits of the ship through a square along the axis of its first matching
+// neighbour, left, up, right, down: how many lie ahead along the axis and how
+// many behind. No axis when no neighbour matches.
+struct LineOfHits {
+    Direction axis = Direction::None;
+    int ahead = 0;
+    int behind = 0;
+};
+
+LineOfHits FindLineOfHits(Coord square, const ShipProbe& probe) {
+    for (const Direction axis : kAllDirections) {
+        if (!probe.Matches(StepCoord(square, axis))) continue;
+        const Direction back = OppositeDirection(axis);
+        return {axis, probe.CountFrom(StepCoord(square, axis), axis), probe.CountFrom(StepCoord(square, back), back)};
+    }
+    return {};
+}
+
 Coord StepTimes(Coord square, Direction direction, int times) {
     for (int i = 0; i < times; ++i) square = StepCoord(square, direction);
     return square;
 }
 
-// Where a sunk ship lies: its left or top end, and the way it runs from there.
-struct SunkShip {
-    Coord first;
-    Direction run;
-    int length;
-};
-
-std::optional<SunkShip> FindSunkShip(Coord square, const Board& fleet, const Board& shots) {
+// A line of hits that is as long as its ship, or none.
+std::optional<LineOfHits> FindSunkLine(Coord square, const Board& fleet, const Board& shots) {
     const CellKind kind = fleet.Kind(square);
-    const int length = LengthOfShip(kind);
-    const ShipProbe probe{fleet, shots, kind};
-
-    // The axis is that of the first neighbour, left, up, right, down, that matches.
-    Direction axis = Direction::None;
-    for (const Direction d : kAllDirections) {
-        if (probe.Matches(StepCoord(square, d))) {
-            axis = d;
-            break;
-        }
-    }
-    if (axis == Direction::None) return std::nullopt;
-
-    const Direction back = OppositeDirection(axis);
-    const int forward = probe.CountFrom(StepCoord(square, axis), axis);
-    const int backward = probe.CountFrom(StepCoord(square, back), back);
-    if (forward + 1 + backward != length) return std::nullopt;
-
-    // The ship from its left or top end.
-    const bool axisRunsForward = axis == Direction::Right || axis == Direction::Down;
-    const Direction run = axisRunsForward ? axis : back;
-    const Coord first = axisRunsForward ? StepTimes(square, back, backward) : StepTimes(square, axis, forward);
-    return SunkShip{first, run, length};
+    const LineOfHits line = FindLineOfHits(square, ShipProbe{fleet, shots, kind});
+    if (line.axis == Direction::None || line.ahead + 1 + line.behind != LengthOfShip(kind)) return std::nullopt;
+    return line;
 }
 
 }  // namespace
 
 bool IsShipSunk(Coord square, const Board& fleet, const Board& shots, SquareList& squares) {
-    const std::optional<SunkShip> ship = FindSunkShip(square, fleet, shots);
-    if (!ship) return false;
-    squares = ShipSquares(ship->first, ship->run, ship->length);
+    const std::optional<LineOfHits> line = FindSunkLine(square, fleet, shots);
+    if (!line) return false;
+    // The ship from its left or top end.
+    const Direction axis = line->axis;
+    const Direction back = OppositeDirection(axis);
+    const bool axisRunsForward = axis == Direction::Right || axis == Direction::Down;
+    const Direction run = axisRunsForward ? axis : back;
+    const Coord first = axisRunsForward ? StepTimes(square, back, line->behind) : StepTimes(square, axis, line->ahead);
+    squares = ShipSquares(first, run, line->ahead + 1 + line->behind);
     return true;
 }
 
 bool IsShipSunk(Coord square, const Board& fleet, const Board& shots) {
-    return FindSunkShip(square, fleet, shots).has_value();
+    return FindSunkLine(square, fleet, shots).has_value();
 }
 
 }  // namespace seawrangler

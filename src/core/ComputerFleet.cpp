@@ -35,11 +35,21 @@ void WriteShip(Board& board, const SquareList& squares, const ShipClass& ship) {
     }
 }
 
+// A fleet board before its first ship: every field 0, then every square
+// water. Made once and copied, which costs less than clearing and filling.
+const Board& OpenWater() {
+    static const Board water = [] {
+        Board board;
+        FillBoard(board, kindWater);
+        return board;
+    }();
+    return water;
+}
+
 }  // namespace
 
 void PlaceRandomFleet(Board& board, RandomSource& random) {
-    board = Board();
-    FillBoard(board, kindWater);
+    board = OpenWater();
     for (const ShipClass& ship : kFleet) {
         const Placement placement = DrawFittingPlacement(ship.length, board, random);
         WriteShip(board, ShipSquares(placement.start, placement.direction, ship.length), ship);

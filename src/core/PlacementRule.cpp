@@ -16,16 +16,17 @@ bool ShipFits(Coord start, Direction direction, int length, const Board& board) 
     if (board.Kind(start) != kindWater) return false;
     if (!IsValidDirection(direction)) return false;
 
-    // The squares after the start, stepped to in order: each on the board,
-    // and water or unknown. Only then are they listed for the neighbour test.
+    // The list of the ship's squares, each stepped to from the one before:
+    // each on the board, and water or unknown. A step off the board lands on
+    // the frame, which holds neither, so one test covers both.
+    SquareList squares{start};
     Coord square = start;
     for (int i = 2; i <= length; ++i) {
         square = StepCoord(square, direction);
-        if (!OnBoard(square)) return false;
-        const CellKind kind = board.Kind(square);
+        const CellKind kind = board.KindOrFrame(square);
         if (kind != kindWater && kind != kindUnknown) return false;
+        squares.push_back(square);
     }
-    const SquareList squares = ShipSquares(start, direction, length);
     return SurroundingsFree(squares, IsHorizontal(direction), board);
 }
 

@@ -57,6 +57,28 @@ public:
         next_ += 2;
         return {coordinates_[first], coordinates_[first + 1]};
     }
+    // Squares drawn as NextSquare draws them until accept takes one. The
+    // place in the block is kept in a register meanwhile: accept reads a
+    // board, and the compiler cannot tell that it leaves the place alone.
+    template <typename Accept>
+    Coord NextSquareUntil(Accept accept) {
+        for (;;) {
+            int next = next_;
+            while (filled_ - next >= 2) {
+                const auto first = static_cast<std::size_t>(next);
+                const Coord square{coordinates_[first], coordinates_[first + 1]};
+                next += 2;
+                if (accept(square)) {
+                    next_ = next;
+                    return square;
+                }
+            }
+            next_ = next;
+            // A square split between this block and the next.
+            const Coord square = NextSquare();
+            if (accept(square)) return square;
+        }
+    }
 
 protected:
     // Writes the next draws, each in [0, 1), at the front of block and says

@@ -206,5 +206,23 @@ TEST(GameRandom, TheSameSeedGivesTheSameSequence) {
     EXPECT_NE(FirstDraws(GameRandom(5), kDraws), FirstDraws(GameRandom(5 + (1ull << 40)), kDraws));
 }
 
+// Drawing until a square is taken uses the draws exactly as drawing square
+// after square would, across the ends of the blocks too, and a single draw
+// now and then shifts the squares against those ends.
+TEST(GameRandom, NextSquareUntilTakesTheDrawsSquareBySquare) {
+    const auto onDiagonalBand = [](Coord s) { return (s.x + s.y) % 7 == 0; };
+    GameRandom until(99);
+    GameRandom oneByOne(99);
+    for (int round = 0; round < 3 * RandomSource::kBlockSize; ++round) {
+        if (round % 5 == 0) {
+            ASSERT_EQ(until.NextCoordinate(), oneByOne.NextCoordinate());
+        }
+        Coord expected = oneByOne.NextSquare();
+        while (!onDiagonalBand(expected)) expected = oneByOne.NextSquare();
+        ASSERT_EQ(until.NextSquareUntil(onDiagonalBand), expected) << "round " << round;
+    }
+    EXPECT_EQ(until.Next(), oneByOne.Next());
+}
+
 }  // namespace
 }  // namespace seawrangler
