@@ -8,7 +8,6 @@
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 namespace seawrangler {
 
@@ -16,16 +15,20 @@ namespace {
 
 constexpr int kBytesPerPixel = 3;  // Format_RGB888 stores red, green, blue
 
-std::uint8_t Combine(std::uint8_t destination, std::uint8_t source, RasterOp op) {
+// One row of a block copy. The operation is chosen once a row, not once a
+// byte, so each case is a plain loop the compiler can widen.
+void CombineRow(std::uint8_t* destination, const std::uint8_t* source, int bytes, RasterOp op) {
     switch (op) {
     case SRCCOPY:
-        return source;
+        std::copy_n(source, bytes, destination);
+        return;
     case SRCAND:
-        return destination & source;
+        for (int i = 0; i < bytes; ++i) destination[i] &= source[i];
+        return;
     case SRCPAINT:
-        return destination | source;
+        for (int i = 0; i < bytes; ++i) destination[i] |= source[i];
+        return;
     }
-    return destination;
 }
 
 // Shrinks a copy so that it reads only inside the source and writes only
@@ -112,23 +115,24 @@ void Picture::SetFont(const QFont& font) {
 
 void Picture::BitBlt(int x, int y, int w, int h, const Picture& source, int sourceX, int sourceY,
                      RasterOp op) {
+    if (&source == this) {
+        // A copy within one picture must see the pixels as they were: it
+        // reads from the image as it stands, which the first write then
+        // leaves behind.
+        const Picture before = *this;
+        BitBlt(x, y, w, h, before, sourceX, sourceY, op);
+        return;
+    }
     const Span columns = ClipSpan(x, sourceX, w, Width(), source.Width());
     const Span rows = ClipSpan(y, sourceY, h, Height(), source.Height());
     if (columns.length == 0 || rows.length == 0) return;
 
-    // The block is read whole before any of it is written, so a copy within
-    // one picture sees the pixels as they were.
     const int rowBytes = columns.length * kBytesPerPixel;
-    std::vector<std::uint8_t> block(static_cast<std::size_t>(rowBytes) * rows.length);
-    for (int row = 0; row < rows.length; ++row) {
-        const std::uint8_t* from =
-            source.image_.constScanLine(rows.from + row) + columns.from * kBytesPerPixel;
-        std::copy_n(from, rowBytes, block.begin() + row * rowBytes);
-    }
     for (int row = 0; row < rows.length; ++row) {
         std::uint8_t* to = image_.scanLine(rows.to + row) + columns.to * kBytesPerPixel;
-        const std::uint8_t* from = block.data() + row * rowBytes;
-        for (int i = 0; i < rowBytes; ++i) to[i] = Combine(to[i], from[i], op);
+        const std::uint8_t* from =
+            source.image_.constScanLine(rows.from + row) + columns.from * kBytesPerPixel;
+        CombineRow(to, from, rowBytes, op);
     }
 }
 
