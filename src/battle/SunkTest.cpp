@@ -39,7 +39,8 @@ LineOfHits FindLineOfHits(Coord square, const ShipProbe& probe) {
     for (const Direction axis : kAllDirections) {
         if (!probe.Matches(StepCoord(square, axis))) continue;
         const Direction back = OppositeDirection(axis);
-        return {axis, probe.CountFrom(StepCoord(square, axis), axis), probe.CountFrom(StepCoord(square, back), back)};
+        return {axis, probe.CountFrom(StepCoord(square, axis), axis),
+                probe.CountFrom(StepCoord(square, back), back)};
     }
     return {};
 }
@@ -53,7 +54,8 @@ Coord StepTimes(Coord square, Direction direction, int times) {
 std::optional<LineOfHits> FindSunkLine(Coord square, const Board& fleet, const Board& shots) {
     const CellKind kind = fleet.Kind(square);
     const LineOfHits line = FindLineOfHits(square, ShipProbe{fleet, shots, kind});
-    if (line.axis == Direction::None || line.ahead + 1 + line.behind != LengthOfShip(kind)) return std::nullopt;
+    if (line.axis == Direction::None) return std::nullopt;
+    if (line.ahead + 1 + line.behind != LengthOfShip(kind)) return std::nullopt;
     return line;
 }
 
@@ -67,7 +69,8 @@ bool IsShipSunk(Coord square, const Board& fleet, const Board& shots, SquareList
     const Direction back = OppositeDirection(axis);
     const bool axisRunsForward = axis == Direction::Right || axis == Direction::Down;
     const Direction run = axisRunsForward ? axis : back;
-    const Coord first = axisRunsForward ? StepTimes(square, back, line->behind) : StepTimes(square, axis, line->ahead);
+    const Coord first = axisRunsForward ? StepTimes(square, back, line->behind)
+                                        : StepTimes(square, axis, line->ahead);
     squares = ShipSquares(first, run, line->ahead + 1 + line->behind);
     return true;
 }

@@ -36,7 +36,8 @@ bool SurroundingsFree(const SquareList& squares, bool horizontal, const Board& b
 
     // s(1)..s(length): the squares from the left or top end, whichever way
     // the list runs.
-    const bool runsBack = horizontal ? squares.back().x < squares.front().x : squares.back().y < squares.front().y;
+    const bool runsBack = horizontal ? squares.back().x < squares.front().x
+                                     : squares.back().y < squares.front().y;
     const auto s = [&](int k) { return runsBack ? squares[length - k] : squares[k - 1]; };
     const Coord low = s(1);
     const Coord high = s(length);
