@@ -19,7 +19,6 @@ namespace {
 constexpr int kVerticalGridTop = 7;
 constexpr int kHorizontalGridLeft = 8;
 
-constexpr int kLetterCodeBeforeA = 64;  // column x carries the character 64 + x
 constexpr float kCentreDivisor = 2.0f;  // the letters sit exactly centred
 constexpr float kNumberDivisor = 2.5f;  // the numbers stand higher than centred
 
@@ -58,7 +57,7 @@ void PrintAt(Picture& picture, const QString& text, float x, float y) {
 void DrawColumnLetters(Picture& picture) {
     const float band = kSquarePitch;
     for (int i = 1; i <= kBoardSize; ++i) {
-        const QString letter(QChar(kLetterCodeBeforeA + i));
+        const QString letter(ColumnLetter(i));
         const float w = picture.TextWidth(letter);
         const float h = picture.TextHeight(letter);
         PrintAt(picture, letter, kSquarePitch * i + (band - w) / kCentreDivisor,

@@ -2,6 +2,7 @@
 // them and the label bands along the top and the left.
 #pragma once
 
+#include <QChar>
 #include <QPoint>
 
 #include "core/Coord.h"
@@ -18,6 +19,9 @@ inline constexpr int kBoardPixels = kSquarePitch * (kBoardSize + 1);
 inline constexpr int kBoardLastPixel = kBoardPixels - 1;
 
 static_assert(kTile + 1 == kSquarePitch, "squares are separated by one grid line");
+
+// The letter a column is named by: "A" for column 1 to "J" for column 10.
+constexpr QChar ColumnLetter(int column) { return QChar(u'A' + (column - 1)); }
 
 constexpr QPoint SquareTopLeft(Coord square) {
     return {kSquarePitch * square.x, kSquarePitch * square.y};

@@ -14,8 +14,6 @@
 namespace seawrangler {
 namespace {
 
-inline constexpr int kMessagesWidth = 610;
-inline constexpr int kMessagesHeight = 57;
 const QColor kMessagesBack{0, 0, 0};
 const QColor kMessagesText{0, 255, 0};
 

@@ -11,6 +11,10 @@ namespace seawrangler {
 
 class SoundPlayer;
 
+// The message panel's picture: three lines of text below the boards.
+inline constexpr int kMessagesWidth = 610;
+inline constexpr int kMessagesHeight = 57;
+
 class PictureDisplay final : public GameDisplay {
 public:
     // The board pictures take the application's palette and font, so a

@@ -11,6 +11,7 @@
 
 #include "BuiltInAssets.h"
 #include "core/MessageLines.h"
+#include "render/BoardGeometry.h"
 #include "render/ImageHolders.h"
 #include "render/ShellOpen.h"
 #include "ui/PointerFeedback.h"
@@ -25,9 +26,9 @@ constexpr QSize kClientSize(698, 389);
 // Where each control lies in the client area, and its size.
 constexpr QRect kLblPositionU(34, 8, 129, 17);
 constexpr QRect kLblPositionC(370, 8, 129, 17);
-constexpr QRect kPicUser(38, 25, 275, 275);
-constexpr QRect kPicComputer(373, 25, 275, 275);
-constexpr QRect kPicUserMessages(38, 305, 610, 57);
+constexpr QRect kPicUser(38, 25, kBoardPixels, kBoardPixels);
+constexpr QRect kPicComputer(373, 25, kBoardPixels, kBoardPixels);
+constexpr QRect kPicUserMessages(38, 305, kMessagesWidth, kMessagesHeight);
 constexpr QRect kLabel2(264, 368, 121, 17);
 constexpr QRect kLblVostramere(384, 368, 169, 17);
 constexpr QRect kLabel1(544, 368, 145, 17);

@@ -21,8 +21,7 @@ Coord PixelToSquare(int x, int y) { return {x / kSquarePitch, y / kSquarePitch};
 bool SameSquare(Coord a, Coord b) { return a.x == b.x && a.y == b.y; }
 
 QString PositionCaption(Coord square) {
-    const QChar column(u'A' + (square.x - 1));
-    return kBarePositionCaption + u' ' + column + QString::number(square.y);
+    return kBarePositionCaption + u' ' + ColumnLetter(square.x) + QString::number(square.y);
 }
 
 PointerFeedback::PointerFeedback(Coord& pointerSquare, bool& markShown, const Board& board,
