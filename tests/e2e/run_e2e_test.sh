@@ -1,14 +1,16 @@
 #!/bin/sh
 # End-to-end test of the game window as a user meets it.
 #   run_e2e_test.sh <seawrangler> <assets dir> <recording checker> <scenario> <sound server>
-# Starts an X server (Xvfb) and a sound server (PulseAudio, or PipeWire's
-# PulseAudio server, with a null sink whose monitor is recorded; see
-# tests/audio/sound_server.sh), both private to this run, sets up the
-# environment a desktop session gives its programs, and runs the scenario's
-# script, which starts the game itself. Whatever happens, both servers stop.
+# Starts an X server (Xvfb) and a sound server, both private to this run:
+# pulseaudio, or pipewire (PipeWire's PulseAudio server), with a null sink
+# whose monitor is recorded (see tests/audio/sound_server.sh); or none at
+# all. Sets up the environment a desktop session gives its programs and runs
+# the scenario's script, which starts the game itself. Whatever happens,
+# every server stops.
 # play_game:          a whole game, checked screen by screen, then the sound.
 # quit_while_playing: the game is quit right after a hit, again and again.
 # watch_explosion:    which of the explosion's frames reach the screen.
+# play_silently:      hits and shots on a desktop without sound (server none).
 set -eu
 
 game=$1
@@ -77,13 +79,17 @@ export XAUTHORITY="$HOME/.Xauthority"
 xauth -q add "$DISPLAY" . "$cookie"
 wait_for xdotool getmouselocation
 
-start_sound_server "$server" e2e
-
-parec -d e2e.monitor --raw --format=s16le --channels=1 --rate="$record_rate" \
-    --latency-msec=20 > "$work/rec.raw" &
-parec_pid=$!
-# The monitor delivers its first samples a while after the stream appears.
-wait_for test -s "$work/rec.raw"
+if [ "$server" = none ]; then
+    # A desktop without sound: the server named is not there.
+    export PULSE_SERVER="unix:$work/no-sound-server"
+else
+    start_sound_server "$server" e2e
+    parec -d e2e.monitor --raw --format=s16le --channels=1 --rate="$record_rate" \
+        --latency-msec=20 > "$work/rec.raw" &
+    parec_pid=$!
+    # The monitor delivers its first samples a while after the stream appears.
+    wait_for test -s "$work/rec.raw"
+fi
 
 # -B: no byte-code files in the source tree.
 python3 -B "$here/$scenario.py" "$game" "$assets"
