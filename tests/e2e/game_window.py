@@ -13,6 +13,7 @@ CLIENT_WIDTH, CLIENT_HEIGHT = 698, 389
 PIC_USER = (38, 25)
 PIC_COMPUTER = (373, 25)
 LBL_POSITION_U = (34, 8, 129, 17)
+LBL_LINK = (384, 368, 169, 17)
 PITCH, TILE = 25, 24
 SIDE = 10
 SQUARES = [(x, y) for y in range(1, SIDE + 1) for x in range(1, SIDE + 1)]
@@ -63,12 +64,14 @@ def explosion_steps(water, sheet_path):
 
 class GameProcess:
     """The game as a desktop starts it: no arguments, the session's
-    environment, which the test's runner has set up."""
+    environment, which the test's runner has set up; or that environment
+    with some variables changed."""
 
-    def __init__(self, path):
+    def __init__(self, path, changed_environment=None):
         self._log = tempfile.TemporaryFile()
+        environment = {**os.environ, **(changed_environment or {})}
         self._process = subprocess.Popen([path], stdin=subprocess.DEVNULL, stdout=self._log,
-                                         stderr=subprocess.STDOUT)
+                                         stderr=subprocess.STDOUT, env=environment)
 
     @property
     def pid(self):
@@ -168,6 +171,11 @@ class GameWindow:
                     return square
             self.start_again()
         raise AssertionError(f"no hit in {GAMES_FOR_A_HIT} games")
+
+    def click_link(self):
+        """A click on the maker's link, not waited for: it may open a box."""
+        x, y, _, height = LBL_LINK
+        desktop.xdotool(*desktop.click_at(self.left + x + height, self.top + y + height // 2))
 
     def quit_from_menu(self):
         """Opens the Game menu with the pointer and picks Quit by its access key."""

@@ -1,6 +1,6 @@
 #!/bin/sh
 # End-to-end test of the game window as a user meets it.
-#   run_e2e_test.sh <seawrangler> <assets dir> <recording checker> <scenario> <sound server>
+#   run_e2e_test.sh <seawrangler> <assets dir> <recording checker> <scenario> <sound server> [scenario's arguments]
 # Starts an X server (Xvfb) and a sound server, both private to this run:
 # pulseaudio, or pipewire (PipeWire's PulseAudio server), with a null sink
 # whose monitor is recorded (see tests/audio/sound_server.sh); or none at
@@ -11,6 +11,7 @@
 # quit_while_playing: the game is quit right after a hit, again and again.
 # watch_explosion:    which of the explosion's frames reach the screen.
 # play_silently:      hits and shots on a desktop without sound (server none).
+# open_link:          the maker's link, with and without a program to open it.
 set -eu
 
 game=$1
@@ -18,6 +19,7 @@ assets=$2
 checker=$3
 scenario=$4
 server=$5
+shift 5
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../audio/sound_server.sh"
 
@@ -92,7 +94,7 @@ else
 fi
 
 # -B: no byte-code files in the source tree.
-python3 -B "$here/$scenario.py" "$game" "$assets"
+python3 -B "$here/$scenario.py" "$game" "$assets" "$@"
 
 if [ "$scenario" = play_game ]; then
     # The recording runs behind the sound: stop it only when another second
