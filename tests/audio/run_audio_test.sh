@@ -4,7 +4,7 @@
 # Every mode but no-server starts a private sound server of that kind with a
 # null sink (sound_server.sh) and records the sink's monitor while the probe
 # runs.
-# played:     about two seconds of sound must come out.
+# played:     about two seconds of sound must come out, fading out.
 # second-hit: the probe's thread is held for the explosion's frames right
 #             after the sound starts, then the sound starts again. The first
 #             must have played during the hold and been cut off by the second:
@@ -126,4 +126,4 @@ wait "$parec_pid" 2>/dev/null || true
 parec_pid=
 
 python3 "$checker" "$work/rec.raw" --rate "$record_rate" \
-    --min-windows "$min" --max-windows "$max" --min-run "$min"
+    --min-windows "$min" --max-windows "$max" --min-run "$min" --fades-out

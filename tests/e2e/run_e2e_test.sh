@@ -106,7 +106,7 @@ if [ "$scenario" = play_game ]; then
     stop "$parec_pid"
     parec_pid=
     python3 "$checker" "$work/rec.raw" --rate "$record_rate" \
-        --min-windows 18 --max-windows 1000000 --min-run 18 > "$work/levels.txt" \
-        || { echo "no whole explosion sound was recorded"; cat "$work/levels.txt"; exit 1; }
+        --min-windows 18 --max-windows 1000000 --min-run 18 --fades-out > "$work/levels.txt" \
+        || { echo "no whole explosion sound that fades out was recorded"; cat "$work/levels.txt"; exit 1; }
     head -1 "$work/levels.txt"
 fi
