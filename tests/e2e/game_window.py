@@ -35,6 +35,11 @@ GAMES_FOR_A_HIT = 3
 EXIT_TIMEOUT = 10
 
 
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
 def fleet_plan():
     """Where the tests lay the fleet: one ship a row on rows 1, 3, 5, 7 and 9,
     each from column 1 rightwards; (anchor, arrow, the ship's squares)."""
@@ -99,6 +104,11 @@ class GameProcess:
 
 
 class GameWindow:
+    @classmethod
+    def when_shown(cls, assets):
+        """The game's window once it has appeared and shows its first picture."""
+        return cls(desktop.Display(), desktop.find_window(CAPTION, START_TIMEOUT), assets)
+
     def __init__(self, display, window, assets):
         self.display, self.window = display, window
         x, y, self.width, self.height = desktop.window_geometry(window)

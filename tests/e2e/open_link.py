@@ -12,7 +12,7 @@ import sys
 import tempfile
 
 import desktop
-from game_window import CAPTION, START_TIMEOUT, GameProcess, GameWindow
+from game_window import GameProcess, GameWindow, check
 
 ERROR_BOX = "FOUT"
 OPENED_TIMEOUT = 5
@@ -21,11 +21,6 @@ STAND_IN = """#!/bin/sh
 printf '%s\\n' "$#" "$@" > "{record}.part"
 /bin/mv "{record}.part" "{record}"
 """
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 def error_boxes():
@@ -43,8 +38,7 @@ def play_on_and_quit(window, game):
 def without_opener(game_path, assets, programs):
     with GameProcess(game_path, {"PATH": programs}) as game:
         try:
-            window = GameWindow(desktop.Display(), desktop.find_window(CAPTION, START_TIMEOUT),
-                                assets)
+            window = GameWindow.when_shown(assets)
             window.click_link()
             box = desktop.find_window(ERROR_BOX, OPENED_TIMEOUT)
             desktop.xdotool("windowfocus", "--sync", box, "key", "Return")
@@ -63,8 +57,7 @@ def with_opener(game_path, assets, programs, address):
     os.chmod(opener, stat.S_IRWXU)
     with GameProcess(game_path, {"PATH": programs}) as game:
         try:
-            window = GameWindow(desktop.Display(), desktop.find_window(CAPTION, START_TIMEOUT),
-                                assets)
+            window = GameWindow.when_shown(assets)
             window.click_link()
             desktop.wait_until(lambda: os.path.exists(record), OPENED_TIMEOUT,
                                "the opener to be started")

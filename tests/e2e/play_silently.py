@@ -5,24 +5,16 @@ and quits by the menu. Nothing may hang, and the game must end with status 0.
     play_silently.py <seawrangler> <assets dir>"""
 import sys
 
-import desktop
-from game_window import (CAPTION, PIC_COMPUTER, SQUARES, START_TIMEOUT, GameProcess, GameWindow,
-                         explosion_steps)
+from game_window import PIC_COMPUTER, SQUARES, GameProcess, GameWindow, check, explosion_steps
 
 SHOTS_AFTER_THE_HIT = 5
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 def main():
     game_path, assets = sys.argv[1:3]
     with GameProcess(game_path) as game:
         try:
-            window = GameWindow(desktop.Display(), desktop.find_window(CAPTION, START_TIMEOUT),
-                                assets)
+            window = GameWindow.when_shown(assets)
             window.lay_fleet()
             hit = window.fire_until_hit()
             exploded = explosion_steps(window.water, window.explosion_sheet)[-1]
