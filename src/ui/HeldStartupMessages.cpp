@@ -28,10 +28,15 @@ const char* OrNull(const std::string& text) { return text.empty() ? nullptr : te
 
 }  // namespace
 
-HeldStartupMessages::HeldStartupMessages() : previous_(qInstallMessageHandler(Hold)) { holding = this; }
+HeldStartupMessages::HeldStartupMessages() {
+    holding = this;  // before the first message can come
+    previous_ = qInstallMessageHandler(Hold);
+}
 
 HeldStartupMessages::~HeldStartupMessages() { Release(); }
 
+// While the application starts, Qt's one fatal message is that no platform,
+// no display, could be opened.
 void HeldStartupMessages::Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) CannotOpenDisplay();
     holding->held_.push_back({type, context.file ? context.file : "", context.function ? context.function : "",

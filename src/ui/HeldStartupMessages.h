@@ -31,7 +31,7 @@ private:
     };
     static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text);
 
-    QtMessageHandler previous_;
+    QtMessageHandler previous_ = nullptr;
     std::vector<Held> held_;
     bool released_ = false;
 };
