@@ -39,8 +39,9 @@ HeldStartupMessages::~HeldStartupMessages() { Release(); }
 // no display, could be opened.
 void HeldStartupMessages::Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) CannotOpenDisplay();
-    holding->held_.push_back({type, context.file ? context.file : "", context.function ? context.function : "",
-                              context.category ? context.category : "", context.line, text});
+    const auto orEmpty = [](const char* text) { return std::string(text ? text : ""); };
+    holding->held_.push_back({type, orEmpty(context.file), orEmpty(context.function),
+                              orEmpty(context.category), context.line, text});
 }
 
 void HeldStartupMessages::Release() {

@@ -1,6 +1,7 @@
 #!/bin/sh
 # End-to-end test of the game window as a user meets it.
-#   run_e2e_test.sh <seawrangler> <assets dir> <recording checker> <scenario> <sound server> [scenario's arguments]
+#   run_e2e_test.sh <seawrangler> <assets dir> <recording checker> <scenario> <sound server>
+#                   [the scenario's own arguments]
 # Starts an X server (Xvfb) and a sound server, both private to this run:
 # pulseaudio, or pipewire (PipeWire's PulseAudio server), with a null sink
 # whose monitor is recorded (see tests/audio/sound_server.sh); or none at
