@@ -16,9 +16,28 @@
 namespace seawrangler {
 namespace {
 
+// PipeWire's PulseAudio server pads the end of a stream with zero bytes,
+// which in unsigned 8-bit PCM (silence at 128) are the loudest sample there
+// is: a click after every sound. So 8-bit samples go to the server widened to
+// 16 bits, where zero is silence.
+constexpr int kUnsignedBits = 8;
+constexpr int kUnsignedSilence = 128;
+constexpr int kWidenedBits = 16;
+constexpr int kWidening = 256;  // from an 8-bit step to a 16-bit one
+
+int SentBits(int bitsPerSample) { return bitsPerSample == kUnsignedBits ? kWidenedBits : bitsPerSample; }
+
+QByteArray WidenedUnsigned(const char* samples, std::size_t length) {
+    QByteArray widened(static_cast<qsizetype>(length * sizeof(qint16)), Qt::Uninitialized);
+    auto* to = reinterpret_cast<qint16*>(widened.data());
+    for (std::size_t i = 0; i < length; ++i) {
+        to[i] = static_cast<qint16>((static_cast<unsigned char>(samples[i]) - kUnsignedSilence) * kWidening);
+    }
+    return widened;
+}
+
 std::optional<QAudioFormat::SampleFormat> SampleFormatFor(int bitsPerSample) {
     switch (bitsPerSample) {
-        case 8: return QAudioFormat::UInt8;  // 8-bit PCM is unsigned, silence at 128
         case 16: return QAudioFormat::Int16;
         case 32: return QAudioFormat::Int32;
         default: return std::nullopt;        // 24-bit has no sink format
@@ -26,7 +45,7 @@ std::optional<QAudioFormat::SampleFormat> SampleFormatFor(int bitsPerSample) {
 }
 
 std::optional<QAudioFormat> AudioFormatOf(const WaveImage& wave) {
-    const auto sampleFormat = SampleFormatFor(wave.bitsPerSample);
+    const auto sampleFormat = SampleFormatFor(SentBits(wave.bitsPerSample));
     if (!sampleFormat) return std::nullopt;
     QAudioFormat format;
     format.setSampleRate(wave.sampleRate);
@@ -62,12 +81,17 @@ bool SoundSink::Play(const WaveImage& wave, const char* samples) {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(*format)) return false;
 
+    const bool widen = wave.bitsPerSample == kUnsignedBits;
+    const QByteArray widened = widen ? WidenedUnsigned(samples, wave.dataLength) : QByteArray();
+    const char* sent = widen ? widened.constData() : samples;
+    const qint64 sentLength = widen ? widened.size() : static_cast<qint64>(wave.dataLength);
+
     sink_ = std::make_unique<QAudioSink>(device, *format);
     QIODevice* server = sink_->start();
     // The server queues more than its playback buffer when given more, so the
     // buffer stays short and the sound starts without delay. Stopping the sink
     // drops any part the server took: the whole sound or none.
-    if (!server || !WriteWholeSound(*server, samples, static_cast<qint64>(wave.dataLength))) {
+    if (!server || !WriteWholeSound(*server, sent, sentLength)) {
         Stop();
         return false;
     }

@@ -32,6 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void PaintOnDevicePixels(QPainter& painter) const;
     QPoint PicturePixel(const QMouseEvent& event) const;
 
     const Picture& picture_;

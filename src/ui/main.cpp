@@ -3,13 +3,16 @@
 
 #include "core/RandomSource.h"
 #include "render/SoundPlayer.h"
+#include "ui/HeldStartupMessages.h"
 #include "ui/Main.h"
 #include "ui/SessionEnd.h"
 
 namespace {
 
 int RunGame(int& argc, char** argv) {
+    seawrangler::HeldStartupMessages startupMessages;
     QApplication app(argc, argv);
+    startupMessages.Release();
     seawrangler::SessionEnd sessionEnd;
     // Declared after the application and before the window: the window goes
     // first, then the sound is stopped and let go of, and only then the

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Checks a raw recording (s16le, mono) of the null sink's monitor: counts the
 100 ms windows whose RMS is clearly above silence and the longest unbroken run
-of them. Exits 0 when both lie in the expected range."""
+of them, and with --fades-out checks that every run of them ends quietly, as
+the explosion does, not with a click. Exits 0 when all is as expected."""
 import argparse
 import array
 import math
 import sys
 
 WINDOW_SECONDS = 0.1
+FADED = 4  # how many times quieter than its loudest a faded-out run ends
 
 
 def window_levels(samples, rate):
@@ -26,6 +28,17 @@ def loud_runs(levels, threshold):
     return count, longest
 
 
+def loud_run_ends(levels, threshold):
+    """For each run of loud windows: its loudest window's level and its last's."""
+    loudest = None
+    for level, after in zip(levels, [*levels[1:], 0.0]):
+        if level > threshold:
+            loudest = max(loudest or 0.0, level)
+            if after <= threshold:
+                yield loudest, level
+                loudest = None
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("recording")
@@ -34,6 +47,8 @@ def main():
     parser.add_argument("--min-windows", type=int, default=0)
     parser.add_argument("--max-windows", type=int, default=0)
     parser.add_argument("--min-run", type=int, default=0, help="longest unbroken run of loud windows")
+    parser.add_argument("--fades-out", action="store_true",
+                        help=f"each run ends at most 1/{FADED} as loud as its loudest window")
     args = parser.parse_args()
 
     samples = array.array("h")
@@ -48,6 +63,11 @@ def main():
     print(f"{len(levels)} windows recorded, {count} loud, longest run {longest}, peak {peak}")
     print("window RMS:", " ".join(f"{level:.0f}" for level in levels))
     ok = args.min_windows <= count <= args.max_windows and longest >= args.min_run
+    if args.fades_out:
+        for loudest, last in loud_run_ends(levels, args.threshold):
+            if last * FADED > loudest:
+                print(f"a sound ends at {last:.0f}, its loudest being {loudest:.0f}: a click")
+                ok = False
     return 0 if ok else 1
 
 

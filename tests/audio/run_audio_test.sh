@@ -1,9 +1,10 @@
 #!/bin/sh
 # End-to-end check of the explosion sound through a real sound server.
-#   run_audio_test.sh <probe> <checker> <mode>
-# Every mode but no-server starts a private PulseAudio with a null sink and
-# records the sink's monitor while the probe runs.
-# played:     about two seconds of sound must come out.
+#   run_audio_test.sh <probe> <checker> <mode> <pulseaudio|pipewire>
+# Every mode but no-server starts a private sound server of that kind with a
+# null sink (sound_server.sh) and records the sink's monitor while the probe
+# runs.
+# played:     about two seconds of sound must come out, fading out.
 # second-hit: the probe's thread is held for the explosion's frames right
 #             after the sound starts, then the sound starts again. The first
 #             must have played during the hold and been cut off by the second:
@@ -19,6 +20,9 @@ set -eu
 probe=$1
 checker=$2
 mode=$3
+server=$4
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/sound_server.sh"
 
 hold_ms=504          # nine frames of 56 ms
 # The explosion is 2135 ms: 21 whole 100 ms windows, one more where it
@@ -37,11 +41,10 @@ record_rate=11025
 probe_guard=30       # seconds before a hung probe counts as a failure
 
 work=$(mktemp -d)
-pulse_pid=
 parec_pid=
 cleanup() {
     [ -n "$parec_pid" ] && kill "$parec_pid" 2>/dev/null && wait "$parec_pid" 2>/dev/null
-    [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null && wait "$pulse_pid" 2>/dev/null
+    stop_sound_server
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -54,7 +57,7 @@ export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 printf 'autospawn = no\n' > "$work/client.conf"
 export PULSE_CLIENTCONFIG="$work/client.conf"
-export PULSE_SERVER="unix:$work/native"
+export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 
 run_probe() {
@@ -76,22 +79,12 @@ wait_for() {
     tries=100
     until "$@" > /dev/null 2>&1; do
         tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || { echo "gave up waiting for: $*"; cat "$work/pulse.log"; exit 1; }
+        [ "$tries" -gt 0 ] || { echo "gave up waiting for: $*"; cat "$work"/*.log; exit 1; }
         sleep 0.1
     done
 }
 
-# Root may run a per-user server (it only warns); -n skips the system's
-# default.pa, so the null sink and the socket are all there is.
-cat > "$work/server.pa" <<PA
-load-module module-null-sink sink_name=probe
-load-module module-native-protocol-unix auth-anonymous=1 socket=$work/native
-set-default-sink probe
-PA
-pulseaudio -n -F "$work/server.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-    --disable-shm=yes --log-target="file:$work/pulse.log" &
-pulse_pid=$!
-wait_for pactl info
+start_sound_server "$server" probe
 
 if [ "$mode" = quit-while-playing ]; then
     lanes=4
@@ -133,4 +126,4 @@ wait "$parec_pid" 2>/dev/null || true
 parec_pid=
 
 python3 "$checker" "$work/rec.raw" --rate "$record_rate" \
-    --min-windows "$min" --max-windows "$max" --min-run "$min"
+    --min-windows "$min" --max-windows "$max" --min-run "$min" --fades-out

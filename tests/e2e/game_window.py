@@ -13,6 +13,7 @@ CLIENT_WIDTH, CLIENT_HEIGHT = 698, 389
 PIC_USER = (38, 25)
 PIC_COMPUTER = (373, 25)
 LBL_POSITION_U = (34, 8, 129, 17)
+LBL_LINK = (384, 368, 169, 17)
 PITCH, TILE = 25, 24
 SIDE = 10
 SQUARES = [(x, y) for y in range(1, SIDE + 1) for x in range(1, SIDE + 1)]
@@ -32,6 +33,11 @@ START_TIMEOUT = 10
 # The computer may sink the whole fleet before the player's first hit.
 GAMES_FOR_A_HIT = 3
 EXIT_TIMEOUT = 10
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
 
 
 def fleet_plan():
@@ -63,12 +69,14 @@ def explosion_steps(water, sheet_path):
 
 class GameProcess:
     """The game as a desktop starts it: no arguments, the session's
-    environment, which the test's runner has set up."""
+    environment, which the test's runner has set up; or that environment
+    with some variables changed."""
 
-    def __init__(self, path):
+    def __init__(self, path, changed_environment=None):
         self._log = tempfile.TemporaryFile()
+        environment = {**os.environ, **(changed_environment or {})}
         self._process = subprocess.Popen([path], stdin=subprocess.DEVNULL, stdout=self._log,
-                                         stderr=subprocess.STDOUT)
+                                         stderr=subprocess.STDOUT, env=environment)
 
     @property
     def pid(self):
@@ -96,6 +104,11 @@ class GameProcess:
 
 
 class GameWindow:
+    @classmethod
+    def when_shown(cls, assets):
+        """The game's window once it has appeared and shows its first picture."""
+        return cls(desktop.Display(), desktop.find_window(CAPTION, START_TIMEOUT), assets)
+
     def __init__(self, display, window, assets):
         self.display, self.window = display, window
         x, y, self.width, self.height = desktop.window_geometry(window)
@@ -168,6 +181,11 @@ class GameWindow:
                     return square
             self.start_again()
         raise AssertionError(f"no hit in {GAMES_FOR_A_HIT} games")
+
+    def click_link(self):
+        """A click on the maker's link, not waited for: it may open a box."""
+        x, y, _, height = LBL_LINK
+        desktop.xdotool(*desktop.click_at(self.left + x + height, self.top + y + height // 2))
 
     def quit_from_menu(self):
         """Opens the Game menu with the pointer and picks Quit by its access key."""

@@ -10,14 +10,9 @@ import time
 import desktop
 from game_window import (CAPTION, CLIENT_HEIGHT, CLIENT_WIDTH, FLEET, FLEET_SQUARES,
                          PIC_COMPUTER, PIC_USER, SQUARES, START_TIMEOUT, GameProcess,
-                         GameWindow, fleet_plan)
+                         GameWindow, check, fleet_plan)
 
 SOUND_TIMEOUT = 5  # the explosion's sound lasts 2135 ms
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
 
 
 def check_window(window):

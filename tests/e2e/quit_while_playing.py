@@ -9,7 +9,7 @@ import signal
 import sys
 
 import desktop
-from game_window import CAPTION, START_TIMEOUT, GameProcess, GameWindow
+from game_window import GameProcess, GameWindow
 
 ROUNDS = 2
 SOUND_TIMEOUT = 5
@@ -37,8 +37,7 @@ WAYS = (end_by_menu, end_by_close_button, end_by_session, end_by_hang_up)
 def run_once(game_path, assets, end):
     with GameProcess(game_path) as game:
         try:
-            window = GameWindow(desktop.Display(), desktop.find_window(CAPTION, START_TIMEOUT),
-                                assets)
+            window = GameWindow.when_shown(assets)
             window.lay_fleet()
             square = window.fire_until_hit()
             if desktop.sound_streams() != 1:

@@ -1,27 +1,34 @@
 #!/bin/sh
 # End-to-end test of the game window as a user meets it.
-#   run_e2e_test.sh <seawrangler> <assets dir> <recording checker> <scenario>
-# Starts an X server (Xvfb) and a sound server (PulseAudio with a null sink,
-# whose monitor is recorded), both private to this run, sets up the
-# environment a desktop session gives its programs, and runs the scenario's
-# script, which starts the game itself. Whatever happens, both servers stop.
+#   run_e2e_test.sh <seawrangler> <assets dir> <recording checker> <scenario> <sound server>
+#                   [the scenario's own arguments]
+# Starts an X server (Xvfb) and a sound server, both private to this run:
+# pulseaudio, or pipewire (PipeWire's PulseAudio server), with a null sink
+# whose monitor is recorded (see tests/audio/sound_server.sh); or none at
+# all. Sets up the environment a desktop session gives its programs and runs
+# the scenario's script, which starts the game itself. Whatever happens,
+# every server stops.
 # play_game:          a whole game, checked screen by screen, then the sound.
 # quit_while_playing: the game is quit right after a hit, again and again.
 # watch_explosion:    which of the explosion's frames reach the screen.
+# play_silently:      hits and shots on a desktop without sound (server none).
+# open_link:          the maker's link, with and without a program to open it.
 set -eu
 
 game=$1
 assets=$2
 checker=$3
 scenario=$4
+server=$5
+shift 5
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../audio/sound_server.sh"
 
 record_rate=11025
 screen=1024x768x24
 
 work=$(mktemp -d)
 xvfb_pid=
-pulse_pid=
 parec_pid=
 stop() {
     [ -n "$1" ] && kill "$1" 2>/dev/null && wait "$1" 2>/dev/null
@@ -29,7 +36,7 @@ stop() {
 }
 cleanup() {
     stop "$parec_pid"
-    stop "$pulse_pid"
+    stop_sound_server
     stop "$xvfb_pid"
     rm -rf "$work"
 }
@@ -55,7 +62,7 @@ export XDG_RUNTIME_DIR="$work/run"
 user=$(id -un)
 export USER="$user" LOGNAME="$user" SHELL=/bin/sh LANG=C.UTF-8 XDG_SESSION_TYPE=x11
 mkdir -p "$HOME/.config/pulse"
-mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_RUNTIME_DIR/pulse"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 # No client may start a sound server of its own.
 printf 'autospawn = no\n' > "$HOME/.config/pulse/client.conf"
 
@@ -75,26 +82,20 @@ export XAUTHORITY="$HOME/.Xauthority"
 xauth -q add "$DISPLAY" . "$cookie"
 wait_for xdotool getmouselocation
 
-# Root may run a per-user server (it only warns); -n skips the system's
-# default.pa, so the null sink and the session's socket are all there is.
-cat > "$work/server.pa" <<PA
-load-module module-null-sink sink_name=e2e
-load-module module-native-protocol-unix auth-anonymous=1 socket=$XDG_RUNTIME_DIR/pulse/native
-set-default-sink e2e
-PA
-pulseaudio -n -F "$work/server.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
-    --disable-shm=yes --log-target="file:$work/pulse.log" &
-pulse_pid=$!
-wait_for pactl info
-
-parec -d e2e.monitor --raw --format=s16le --channels=1 --rate="$record_rate" \
-    --latency-msec=20 > "$work/rec.raw" &
-parec_pid=$!
-# The monitor delivers its first samples a while after the stream appears.
-wait_for test -s "$work/rec.raw"
+if [ "$server" = none ]; then
+    # A desktop without sound: the server named is not there.
+    export PULSE_SERVER="unix:$work/no-sound-server"
+else
+    start_sound_server "$server" e2e
+    parec -d e2e.monitor --raw --format=s16le --channels=1 --rate="$record_rate" \
+        --latency-msec=20 > "$work/rec.raw" &
+    parec_pid=$!
+    # The monitor delivers its first samples a while after the stream appears.
+    wait_for test -s "$work/rec.raw"
+fi
 
 # -B: no byte-code files in the source tree.
-python3 -B "$here/$scenario.py" "$game" "$assets"
+python3 -B "$here/$scenario.py" "$game" "$assets" "$@"
 
 if [ "$scenario" = play_game ]; then
     # The recording runs behind the sound: stop it only when another second
@@ -106,7 +107,7 @@ if [ "$scenario" = play_game ]; then
     stop "$parec_pid"
     parec_pid=
     python3 "$checker" "$work/rec.raw" --rate "$record_rate" \
-        --min-windows 18 --max-windows 1000000 --min-run 18 > "$work/levels.txt" \
-        || { echo "no whole explosion sound was recorded"; cat "$work/levels.txt"; exit 1; }
+        --min-windows 18 --max-windows 1000000 --min-run 18 --fades-out > "$work/levels.txt" \
+        || { echo "no whole explosion sound that fades out was recorded"; cat "$work/levels.txt"; exit 1; }
     head -1 "$work/levels.txt"
 fi

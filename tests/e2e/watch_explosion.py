@@ -9,8 +9,8 @@ import sys
 import time
 
 import desktop
-from game_window import (CAPTION, EXPLOSION_FRAMES, GAMES_FOR_A_HIT, PIC_COMPUTER, SQUARES,
-                         START_TIMEOUT, GameProcess, GameWindow, explosion_steps)
+from game_window import (EXPLOSION_FRAMES, GAMES_FOR_A_HIT, PIC_COMPUTER, SQUARES, GameProcess,
+                         GameWindow, explosion_steps)
 
 HITS_TO_WATCH = 3
 WATCH_SECONDS = 1.5  # the nine frames take about half a second
@@ -62,8 +62,7 @@ def main():
     game_path, assets = sys.argv[1:3]
     with GameProcess(game_path) as game:
         try:
-            window = GameWindow(desktop.Display(), desktop.find_window(CAPTION, START_TIMEOUT),
-                                assets)
+            window = GameWindow.when_shown(assets)
             steps = explosion_steps(window.water, window.explosion_sheet)
             window.lay_fleet()
             watched = watch_hits(window, steps)

@@ -3,12 +3,10 @@
 // fits its control whole, also on a desktop with a larger font.
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "WindowTest.h"
-#include "core/MessageLines.h"
 
 namespace seawrangler::test {
 namespace {
@@ -72,35 +70,6 @@ TEST_F(WindowLayoutTest, TheGameMenuHoldsNewGameASeparatorAndQuit) {
     EXPECT_EQ(items[1]->objectName(), "mnuStreep1");
     EXPECT_EQ(items[2], Window().mnuQuit());
     EXPECT_EQ(items[2]->text(), "&Quit");
-}
-
-bool Fits(const QFont& font, const QString& text, QSize box) {
-    const QFontMetricsF metrics(font);
-    return metrics.horizontalAdvance(text) <= box.width() && metrics.height() <= box.height();
-}
-
-// Every caption, notice and message, in the fonts the window chose.
-void ExpectEveryTextFits(Main& window) {
-    for (Label* label : {window.lblPositionU(), window.lblPositionC()}) {
-        for (int x = 1; x <= kBoardSize; ++x) {
-            for (int y = 1; y <= kBoardSize; ++y) {
-                const QString caption = QString("Huidige Positie: %1%2").arg(QChar('A' + x - 1)).arg(y);
-                EXPECT_TRUE(Fits(label->font(), caption, label->size())) << caption.toStdString();
-            }
-        }
-    }
-    for (Label* label : {window.Label2(), window.lblVostramere(), window.Label1()}) {
-        EXPECT_TRUE(Fits(label->font(), label->text(), label->size()))
-            << label->text().toStdString() << " in " << label->font().toString().toStdString();
-    }
-    const Picture& panel = window.Display().picUserMessages();
-    const QSize shown = window.picUserMessages()->contentsRect().size();
-    for (const std::string_view message :
-         {kGameStarted, kPlayerSankShip, kPlayerWins, kComputerSankShip, kComputerWins}) {
-        const QString line = QString::fromUtf8(message.data(), message.size()) + "  ";
-        EXPECT_LE(panel.TextWidth(line), shown.width()) << message;
-    }
-    EXPECT_LE(3 * panel.TextHeight("Wg"), shown.height());
 }
 
 TEST_F(WindowLayoutTest, EveryTextFitsItsControl) {

@@ -2,9 +2,11 @@
 #include "WindowTest.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QTest>
 #include <QTimer>
 
+#include "core/MessageLines.h"
 #include "core/ShipGeometry.h"
 #include "render/BoardGeometry.h"
 
@@ -117,6 +119,38 @@ void DrawFramePixels(Picture& picture, Coord square) {
         picture.SetPixel(topLeft.x(), topLeft.y() + i, black);
         picture.SetPixel(topLeft.x() + kTile - 1, topLeft.y() + i, black);
     }
+}
+
+namespace {
+
+bool Fits(const QFont& font, const QString& text, QSize box) {
+    const QFontMetricsF metrics(font);
+    return metrics.horizontalAdvance(text) <= box.width() && metrics.height() <= box.height();
+}
+
+}  // namespace
+
+void ExpectEveryTextFits(Main& window) {
+    for (Label* label : {window.lblPositionU(), window.lblPositionC()}) {
+        for (int x = 1; x <= kBoardSize; ++x) {
+            for (int y = 1; y <= kBoardSize; ++y) {
+                const QString caption = QString("Huidige Positie: %1%2").arg(QChar('A' + x - 1)).arg(y);
+                EXPECT_TRUE(Fits(label->font(), caption, label->size())) << caption.toStdString();
+            }
+        }
+    }
+    for (Label* label : {window.Label2(), window.lblVostramere(), window.Label1()}) {
+        EXPECT_TRUE(Fits(label->font(), label->text(), label->size()))
+            << label->text().toStdString() << " in " << label->font().toString().toStdString();
+    }
+    const Picture& panel = window.Display().picUserMessages();
+    const QSize shown = window.picUserMessages()->contentsRect().size();
+    for (const std::string_view message :
+         {kGameStarted, kPlayerSankShip, kPlayerWins, kComputerSankShip, kComputerWins}) {
+        const QString line = QString::fromUtf8(message.data(), message.size()) + "  ";
+        EXPECT_LE(panel.TextWidth(line), shown.width()) << message;
+    }
+    EXPECT_LE(3 * panel.TextHeight("Wg"), shown.height());
 }
 
 }  // namespace seawrangler::test

@@ -109,6 +109,9 @@ bool ShowsTile(const Picture& picture, Coord square, const Picture& tile);
 // The squares where the two pictures differ, as "A1 C3".
 std::string DifferingSquares(const Picture& a, const Picture& b);
 
+// Every caption, notice and message fits its control in the font the window chose.
+void ExpectEveryTextFits(Main& window);
+
 // The thin black frame of the mark, drawn pixel by pixel.
 void DrawFramePixels(Picture& picture, Coord square);
 

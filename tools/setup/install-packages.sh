@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2
     pulseaudio pulseaudio-utils python3
+    pipewire pipewire-pulse wireplumber dbus-daemon
     xvfb xauth
     xdotool x11-utils
 )

@@ -1,0 +1,67 @@
+# The private sound server the end-to-end tests play to, of either kind a
+# desktop runs: PulseAudio itself, or PipeWire answering PulseAudio's clients
+# (pipewire, wireplumber and pipewire-pulse, on a session bus of their own).
+# Sourced by the test scripts, which provide $work (a private directory that
+# also holds HOME), XDG_RUNTIME_DIR and wait_for.
+#   start_sound_server <pulseaudio|pipewire> <sink name>
+#   stop_sound_server
+# Either kind listens on $XDG_RUNTIME_DIR/pulse/native, and its default sink
+# is a null sink of that name, whose monitor the tests record. Nothing of the
+# machine's own configuration is changed: what the servers keep for a user
+# goes under HOME, and the system's defaults are only read.
+
+sound_server_pids=  # the last started first, to be stopped in that order
+
+started() { sound_server_pids="$1 $sound_server_pids"; }
+
+start_pulseaudio() {
+    # Root may run a per-user server (it only warns); -n skips the system's
+    # default.pa, so the null sink and the socket are all there is.
+    cat > "$work/server.pa" <<PA
+load-module module-null-sink sink_name=$1
+load-module module-native-protocol-unix auth-anonymous=1 socket=$XDG_RUNTIME_DIR/pulse/native
+set-default-sink $1
+PA
+    pulseaudio -n -F "$work/server.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        --disable-shm=yes --log-target="file:$work/pulseaudio.log" &
+    started $!
+    wait_for pactl info
+}
+
+start_pipewire() {
+    # WirePlumber, which links streams to sinks, needs a session bus; the
+    # bus's address and the sockets are all in this run's directories.
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" \
+        > "$work/dbus.log" 2>&1 &
+    started $!
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+    wait_for test -S "$work/bus"
+    pipewire > "$work/pipewire.log" 2>&1 &
+    started $!
+    wait_for test -S "$XDG_RUNTIME_DIR/pipewire-0"
+    wireplumber > "$work/wireplumber.log" 2>&1 &
+    started $!
+    pipewire-pulse > "$work/pipewire-pulse.log" 2>&1 &
+    started $!
+    wait_for pactl info
+    pactl load-module module-null-sink sink_name="$1" > /dev/null
+    # WirePlumber takes the sink in a moment after it appears.
+    wait_for pactl set-default-sink "$1"
+    wait_for sh -c "test \"\$(pactl get-default-sink)\" = '$1'"
+}
+
+start_sound_server() {
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR/pulse"
+    case "$1" in
+        pulseaudio) start_pulseaudio "$2" ;;
+        pipewire)   start_pipewire "$2" ;;
+        *) echo "unknown sound server: $1"; exit 2 ;;
+    esac
+}
+
+stop_sound_server() {
+    for pid in $sound_server_pids; do
+        { kill "$pid" && wait "$pid"; } 2>/dev/null || true
+    done
+    sound_server_pids=
+}
