@@ -1,6 +1,6 @@
 #!/bin/sh
 # End-to-end test of the game window as a user meets it.
-#   run_e2e_test.sh <seawrangler> <assets dir> <recording checker> <scenario>
+#   run_e2e_test.sh <seawrangler> <assets dir> <recording checker> <scenario> [<its arguments>]
 # Starts an X server (Xvfb) and a sound server (PulseAudio with a null sink,
 # whose monitor is recorded), both private to this run, sets up the
 # environment a desktop session gives its programs, and runs the scenario's
@@ -8,12 +8,15 @@
 # play_game:          a whole game, checked screen by screen, then the sound.
 # quit_while_playing: the game is quit right after a hit, again and again.
 # watch_explosion:    which of the explosion's frames reach the screen.
+# sound_module:       a hit is heard, played by the sound module named after
+#                     the scenario.
 set -eu
 
 game=$1
 assets=$2
 checker=$3
 scenario=$4
+shift 4
 here=$(cd "$(dirname "$0")" && pwd)
 
 record_rate=11025
@@ -94,7 +97,7 @@ parec_pid=$!
 wait_for test -s "$work/rec.raw"
 
 # -B: no byte-code files in the source tree.
-python3 -B "$here/$scenario.py" "$game" "$assets"
+python3 -B "$here/$scenario.py" "$game" "$assets" "$@"
 
 if [ "$scenario" = play_game ]; then
     # The recording runs behind the sound: stop it only when another second

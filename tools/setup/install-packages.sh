@@ -11,6 +11,7 @@ packages=(
     pulseaudio pulseaudio-utils python3
     xvfb xauth
     xdotool x11-utils
+    appstream desktop-file-utils dpkg-dev file
 )
 
 missing=()
