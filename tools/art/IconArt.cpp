@@ -39,6 +39,7 @@ constexpr double kTickOuter = 19.0;
 // Below this size waves and turrets only blur the outline.
 constexpr int kSmallestDetailedSize = 24;
 
+// Line widths in grid units.
 constexpr double kOutline = 1.0;
 constexpr double kCrosshairLine = 2.0;
 
