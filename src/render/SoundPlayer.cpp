@@ -5,12 +5,15 @@
 // only with the first hit.
 #include "render/SoundPlayer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLibrary>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <span>
+#include <system_error>
 
 #include "render/WaveImage.h"
 
@@ -26,6 +29,20 @@ std::optional<QByteArray> LoadResource(int id, const QString& type) {
 std::span<const std::uint8_t> BytesOf(const QByteArray& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
             static_cast<std::size_t>(bytes.size())};
+}
+
+// The module lies at a fixed path from the program's own file, the same in the
+// build tree and in an installation wherever it was moved. Only the kernel's
+// link to the running file is asked: the environment, the working directory
+// and the name the program was started by, which Qt falls back on when /proc
+// is missing, must not choose which code the program loads.
+std::optional<QString> SoundSinkModulePath() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    const QDir programFolder(QFile::decodeName(program.parent_path().c_str()));
+    const QString fromProgram = QStringLiteral(SEAWRANGLER_SOUND_SINK_FROM_PROGRAM);
+    return QDir::cleanPath(programFolder.filePath(fromProgram));
 }
 
 }  // namespace
@@ -58,10 +75,12 @@ bool SoundPlayer::IsPlaying() const { return output_ && output_->IsPlaying(); }
 // looked for again.
 SoundOutput* SoundPlayer::Output() {
     if (!output_ && !outputMissing_) {
-        QLibrary module(QStringLiteral(SEAWRANGLER_SOUND_SINK_MODULE));
-        const auto create =
-            reinterpret_cast<NewSoundOutputFunction>(module.resolve(kNewSoundOutputSymbol));
-        if (create) output_.reset(create());
+        if (const auto path = SoundSinkModulePath()) {
+            QLibrary module(*path);
+            const auto create =
+                reinterpret_cast<NewSoundOutputFunction>(module.resolve(kNewSoundOutputSymbol));
+            if (create) output_.reset(create());
+        }
         outputMissing_ = !output_;
     }
     return output_.get();

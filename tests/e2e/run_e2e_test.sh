@@ -13,6 +13,8 @@
 # watch_explosion:    which of the explosion's frames reach the screen.
 # play_silently:      hits and shots on a desktop without sound (server none).
 # open_link:          the maker's link, with and without a program to open it.
+# sound_module:       a hit is heard, played by the sound module named after
+#                     the scenario.
 set -eu
 
 game=$1

@@ -1,5 +1,6 @@
 // The shapes are laid out on a 48-unit grid and scaled to each size; lines
-// keep at least one whole pixel so the small sizes stay crisp enough to read.
+// grow with the size but keep at least one whole pixel, so the small sizes
+// stay crisp enough to read and the large ones are not drawn in hairlines.
 #include "IconArt.h"
 
 #include <QPainter>
@@ -38,8 +39,12 @@ constexpr double kTickOuter = 19.0;
 // Below this size waves and turrets only blur the outline.
 constexpr int kSmallestDetailedSize = 24;
 
-// A line this many pixels wide whatever the size, in grid units.
-double PixelLine(double pixels, double scale) { return pixels / scale; }
+// Line widths in grid units.
+constexpr double kOutline = 1.0;
+constexpr double kCrosshairLine = 2.0;
+
+// A line this many grid units wide, in grid units, but never under a pixel.
+double LineWidth(double units, double scale) { return std::max(1.0, units * scale) / scale; }
 
 QPainterPath HullPath() {
     QPainterPath hull;
@@ -56,13 +61,13 @@ QPainterPath HullPath() {
 }
 
 void PaintSea(QPainter& painter, double scale, bool detailed) {
-    painter.setPen(QPen(QColor(kSeaRim), PixelLine(1.0, scale)));
+    painter.setPen(QPen(QColor(kSeaRim), LineWidth(kOutline, scale)));
     painter.setBrush(QColor(kSea));
     painter.drawEllipse(QPointF(kMiddle, kMiddle), kSeaRadius, kSeaRadius);
     if (!detailed) return;
     constexpr double kWaveRows[] = {12.0, 24.0, 36.0};
     constexpr double kWaveSpan = 14.0;
-    painter.setPen(QPen(QColor(kWaveLight), PixelLine(1.0, scale)));
+    painter.setPen(QPen(QColor(kWaveLight), LineWidth(kOutline, scale)));
     painter.setBrush(Qt::NoBrush);
     for (double row : kWaveRows) {
         QPainterPath wave;
@@ -74,7 +79,7 @@ void PaintSea(QPainter& painter, double scale, bool detailed) {
 }
 
 void PaintShip(QPainter& painter, double scale, bool detailed) {
-    painter.setPen(QPen(QColor(kHullLine), PixelLine(1.0, scale)));
+    painter.setPen(QPen(QColor(kHullLine), LineWidth(kOutline, scale)));
     painter.setBrush(QColor(kHull));
     painter.drawPath(HullPath());
     if (!detailed) return;
@@ -85,8 +90,8 @@ void PaintShip(QPainter& painter, double scale, bool detailed) {
 }
 
 void PaintCrosshair(QPainter& painter, double scale) {
-    const double width = PixelLine(std::max(1.0, scale * 2.0), scale);
-    painter.setPen(QPen(QColor(kCrosshair), width, Qt::SolidLine, Qt::FlatCap));
+    painter.setPen(QPen(QColor(kCrosshair), LineWidth(kCrosshairLine, scale), Qt::SolidLine,
+                        Qt::FlatCap));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QPointF(kMiddle, kMiddle), kRingRadius, kRingRadius);
     for (double sign : {-1.0, 1.0}) {
