@@ -26,7 +26,11 @@ ExpectedBoards::ExpectedBoards()
     : holders_(LoadImageHolders()),
       explosion_(holders_, [](int, const QString&) {}, [](int) {}),
       user_(NewBoardPicture()),
-      computer_(NewBoardPicture()) {}
+      computer_(NewBoardPicture()) {
+    // Only the squares are compared: the grid and its labels are drawn once.
+    DrawEmptyBoard(user_, kindWater, holders_);
+    DrawEmptyBoard(computer_, kindWater, holders_);
+}
 
 const Picture& ExpectedBoards::User(const GameState& state, const Board& computerFired) {
     const UserKey key{state.placingFleet, state.playerFleet, computerFired};
@@ -44,28 +48,32 @@ const Picture& ExpectedBoards::Computer(const GameState& state) {
 
 void ExpectedBoards::DrawUser(const UserKey& key) {
     if (key.placing) {
-        DrawEmptyBoard(user_, kindWater, holders_);
         ForEverySquare([&](Coord s) {
+            CopyTile(s, user_, holders_.picWater);
             if (IsShip(key.fleet.Kind(s))) DrawShipSquare(s, user_, key.fleet, /*grayed=*/false, holders_);
         });
         return;
     }
-    DrawEmptyBoard(user_, kindUnknown, holders_);
     ForEverySquare([&](Coord s) {
-        if (key.shots.Kind(s) == kindWater) CopyTile(s, user_, holders_.picWater);
-        if (key.shots.Kind(s) == kindHit) DrawShipSquare(s, user_, key.fleet, /*grayed=*/true, holders_);
+        switch (key.shots.Kind(s)) {
+        case kindWater: CopyTile(s, user_, holders_.picWater); break;
+        case kindHit: DrawShipSquare(s, user_, key.fleet, /*grayed=*/true, holders_); break;
+        default: CopyTile(s, user_, UnknownTile(holders_));
+        }
     });
 }
 
 void ExpectedBoards::DrawComputer(const ComputerKey& key) {
     if (key.placing) {
-        DrawEmptyBoard(computer_, kindWater, holders_);
+        ForEverySquare([&](Coord s) { CopyTile(s, computer_, holders_.picWater); });
         return;
     }
-    DrawEmptyBoard(computer_, kindUnknown, holders_);
     ForEverySquare([&](Coord s) {
-        if (key.shots.Kind(s) == kindWater) CopyTile(s, computer_, holders_.picWater);
-        if (key.shots.Kind(s) == kindHit) explosion_.ShowExplosion(s, computer_);
+        switch (key.shots.Kind(s)) {
+        case kindWater: CopyTile(s, computer_, holders_.picWater); break;
+        case kindHit: explosion_.ShowExplosion(s, computer_); break;
+        default: CopyTile(s, computer_, UnknownTile(holders_));
+        }
     });
     for (const Run& ship : ShipRuns(key.fleet)) {
         const bool sunk = std::all_of(ship.squares.begin(), ship.squares.end(),

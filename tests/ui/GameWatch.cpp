@@ -41,6 +41,7 @@ std::string Line(std::string_view message) { return std::string(message) + "  ";
 std::vector<Coord> MarkedSquares(const Picture& shown, const Picture& expected,
                                  const std::vector<Coord>& drawnOver) {
     std::vector<Coord> marked;
+    if (shown.Image() == expected.Image()) return marked;  // as after most events
     for (int y = 1; y <= kBoardSize; ++y) {
         for (int x = 1; x <= kBoardSize; ++x) {
             const Coord square{x, y};

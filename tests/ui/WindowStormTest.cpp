@@ -77,7 +77,8 @@ TEST_P(WindowStorm, KeepsEveryRule) {
     GameWatch watch;
     watch.Check(Window(), /*newGame=*/true);
 
-    for (int index = 0; index < kEventsPerSeed && !HasFailure(); ++index) {
+    int index = 0;
+    for (; index < kEventsPerSeed && !HasFailure(); ++index) {
         const StormEvent event = storm.Next(Window(), heldButtons_);
         SCOPED_TRACE("seed " + std::to_string(seed) + ", event " + std::to_string(index) + ": " +
                      Describe(event));
@@ -88,12 +89,14 @@ TEST_P(WindowStorm, KeepsEveryRule) {
     QDesktopServices::unsetUrlHandler("https");
 
     const GameWatch::Tally& tally = watch.Counts();
-    std::cout << "seed " << seed << ": " << kEventsPerSeed << " events, " << tally.gamesStarted
+    std::cout << "seed " << seed << ": " << index << " events, " << tally.gamesStarted
               << " games started, " << tally.gamesEnded << " played to the end (" << tally.playerWins
               << " won, " << tally.computerWins << " lost), " << opener.opened.size()
               << " links opened, " << sounds_.size() << " sounds\n";
     // A storm whose games never end has not tried the battle's rules.
-    EXPECT_GT(tally.gamesEnded, tally.gamesStarted / 2);
+    if (!HasFailure()) {
+        EXPECT_GT(tally.gamesEnded, tally.gamesStarted / 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Storms, WindowStorm, ::testing::ValuesIn(StormSeeds()),
