@@ -1,8 +1,11 @@
 // The mix of the random input, and where on the window each event lands.
 #include "StormInput.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
+#include "FleetChecks.h"
 #include "core/ShipGeometry.h"
 #include "render/BoardGeometry.h"
 
@@ -30,6 +33,9 @@ constexpr int kNewGameAfterTheEnd = 30;
 // How often the player's board is clicked beside the square clicked before,
 // where the arrows of an anchor lie.
 constexpr int kBesideLastSquare = 2;  // one in two
+// How often a shot at the computer's board goes anywhere at all, not aimed as
+// a player would.
+constexpr int kUnaimedShots = 8;  // one in eight
 
 const char* ButtonName(Qt::MouseButton button) {
     switch (button) {
@@ -105,21 +111,59 @@ StormEvent InputStorm::Next(Main& window, Qt::MouseButtons held) {
     const int computerBoardClicks = state.placingFleet ? kClicksOnTheOtherBoard : kClicksWhereTheGameIs;
     const int userBoardClicks = state.placingFleet ? kClicksWhereTheGameIs : kClicksOnTheOtherBoard;
     if (take(computerBoardClicks)) {
-        QueueClick(window.picComputer(), PixelOfSquare({1 + Below(kBoardSize), 1 + Below(kBoardSize)}),
-                   button);
+        QueueClick(window.picComputer(), PixelOfSquare(ComputerBoardSquare(state)), button);
     } else if (take(userBoardClicks)) {
-        Coord square{1 + Below(kBoardSize), 1 + Below(kBoardSize)};
-        if (Below(kBesideLastSquare) == 0) {
-            const Coord beside = StepCoord(lastUserSquare_, kAllDirections[Below(4)]);
-            if (OnBoard(beside)) square = beside;
-        }
-        lastUserSquare_ = square;
-        QueueClick(window.picUser(), PixelOfSquare(square), button);
+        QueueClick(window.picUser(), PixelOfSquare(UserBoardSquare()), button);
     } else {
         QWidget* control = AnyControl(window);
         QueueClick(control, AnyPixel(control), button);
     }
     return Next(window, held);
+}
+
+Coord InputStorm::ComputerBoardSquare(const GameState& state) {
+    const Coord anywhere{1 + Below(kBoardSize), 1 + Below(kBoardSize)};
+    if (Below(kUnaimedShots) == 0) return anywhere;
+    // What the player sees of the computer's board: hits, the ships sunk,
+    // drawn in full, and squares not fired at yet. Beside a sunk ship there
+    // is only water.
+    const Board& shots = state.playerShots;
+    Board sunk;
+    for (const Run& ship : ShipRuns(state.computerFleet)) {
+        const bool isSunk = std::all_of(ship.squares.begin(), ship.squares.end(),
+                                        [&](Coord s) { return shots.Kind(s) == kindHit; });
+        for (const Coord s : ship.squares) sunk(s).kind = isSunk ? kindHit : kindNone;
+    }
+    std::vector<Coord> besideHits;
+    std::vector<Coord> unknown;
+    for (int y = 1; y <= kBoardSize; ++y) {
+        for (int x = 1; x <= kBoardSize; ++x) {
+            const Coord square{x, y};
+            if (shots.Kind(square) != kindUnknown) continue;
+            bool besideHit = false;
+            bool besideSunk = false;
+            for (const Direction d : kAllDirections) {
+                const Coord next = StepCoord(square, d);
+                if (!OnBoard(next) || shots.Kind(next) != kindHit) continue;
+                (sunk(next).kind == kindHit ? besideSunk : besideHit) = true;
+            }
+            if (besideSunk) continue;
+            unknown.push_back(square);
+            if (besideHit) besideHits.push_back(square);
+        }
+    }
+    const std::vector<Coord>& choices = besideHits.empty() ? unknown : besideHits;
+    return choices.empty() ? anywhere : choices[Below(static_cast<int>(choices.size()))];
+}
+
+Coord InputStorm::UserBoardSquare() {
+    Coord square{1 + Below(kBoardSize), 1 + Below(kBoardSize)};
+    if (Below(kBesideLastSquare) == 0) {
+        const Coord beside = StepCoord(lastUserSquare_, kAllDirections[Below(4)]);
+        if (OnBoard(beside)) square = beside;
+    }
+    lastUserSquare_ = square;
+    return square;
 }
 
 void InputStorm::QueueClick(QWidget* widget, QPoint at, Qt::MouseButton button) {

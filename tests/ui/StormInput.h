@@ -1,9 +1,10 @@
 // A seeded stream of random input for the window: pointer moves, presses,
 // releases and clicks over every part of it, F2 and the Game menu's items.
-// The mix leans towards clicks on the boards, the second click of a pair on
-// the player's board often lands beside the first, so that fleets get laid,
-// and a new game soon follows one that is over: most games are played to
-// their end.
+// The mix leans towards clicks on the board the game waits for; the second
+// click of a pair on the player's board often lands beside the first, so that
+// fleets get laid; most shots aim as a player would, beside a hit or at a
+// square not fired at, so that the player wins some games too; and a new game
+// soon follows one that is over: most games are played to their end.
 #pragma once
 
 #include <QPoint>
@@ -42,8 +43,8 @@ public:
 
 private:
     void QueueClick(QWidget* widget, QPoint at, Qt::MouseButton button);
-    void QueueComputerBoardClick(Main& window);
-    void QueueUserBoardClick(Main& window);
+    Coord ComputerBoardSquare(const GameState& state);
+    Coord UserBoardSquare();
     StormEvent AnywhereMove(Main& window);
     StormEvent PressAnywhere(Main& window, Qt::MouseButtons held);
     StormEvent ReleaseAnywhere(Main& window, Qt::MouseButtons held);
