@@ -20,7 +20,8 @@ std::vector<Run> ShipRuns(const Board& fleet) {
                 const Coord c = open.back();
                 open.pop_back();
                 run.squares.push_back(c);
-                for (const Coord n : {Coord{c.x - 1, c.y}, Coord{c.x + 1, c.y}, Coord{c.x, c.y - 1}, Coord{c.x, c.y + 1}}) {
+                for (const Coord n : {Coord{c.x - 1, c.y}, Coord{c.x + 1, c.y}, Coord{c.x, c.y - 1},
+                                      Coord{c.x, c.y + 1}}) {
                     if (OnBoard(n) && IsShip(fleet(n).kind) && seen(n).kind == CellKind{}) {
                         seen(n).kind = kindHit;
                         open.push_back(n);
@@ -41,7 +42,8 @@ namespace {
 bool IsStraight(const Run& run) {
     std::vector<int> along;
     for (const Coord c : run.squares) {
-        if ((run.horizontal ? c.y : c.x) != (run.horizontal ? run.squares[0].y : run.squares[0].x)) return false;
+        const Coord first = run.squares[0];
+        if ((run.horizontal ? c.y : c.x) != (run.horizontal ? first.y : first.x)) return false;
         along.push_back(run.horizontal ? c.x : c.y);
     }
     std::sort(along.begin(), along.end());
@@ -104,7 +106,8 @@ void ExpectCountersAgreeWithBoards(const GameState& s) {
     const int computerSunk = SunkShips(s.computerFleet, s.playerShots);
     EXPECT_EQ(s.playerShipsSunk, playerSunk);
     EXPECT_EQ(s.computerShipsSunk, computerSunk);
-    EXPECT_EQ(std::count(s.playerAfloat.begin(), s.playerAfloat.end(), true), kFleetSize - playerSunk);
+    EXPECT_EQ(std::count(s.playerAfloat.begin(), s.playerAfloat.end(), true),
+              kFleetSize - playerSunk);
     if (playerSunk < kFleetSize) {
         EXPECT_EQ(s.longestAfloat, LongestAfloat(s.playerFleet, s.computerShots));
     }

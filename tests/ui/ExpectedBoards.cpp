@@ -50,7 +50,9 @@ void ExpectedBoards::DrawUser(const UserKey& key) {
     if (key.placing) {
         ForEverySquare([&](Coord s) {
             CopyTile(s, user_, holders_.picWater);
-            if (IsShip(key.fleet.Kind(s))) DrawShipSquare(s, user_, key.fleet, /*grayed=*/false, holders_);
+            if (IsShip(key.fleet.Kind(s))) {
+                DrawShipSquare(s, user_, key.fleet, /*grayed=*/false, holders_);
+            }
         });
         return;
     }
@@ -79,7 +81,9 @@ void ExpectedBoards::DrawComputer(const ComputerKey& key) {
         const bool sunk = std::all_of(ship.squares.begin(), ship.squares.end(),
                                       [&](Coord s) { return key.shots.Kind(s) == kindHit; });
         if (!sunk) continue;
-        for (const Coord s : ship.squares) DrawShipSquare(s, computer_, key.fleet, /*grayed=*/false, holders_);
+        for (const Coord s : ship.squares) {
+            DrawShipSquare(s, computer_, key.fleet, /*grayed=*/false, holders_);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FleetChecks.h"
+#include "TestPrinting.h"
 #include "WindowTest.h"
 #include "core/MessageLines.h"
 #include "core/ShipGeometry.h"
@@ -121,16 +122,19 @@ void GameWatch::ExpectOnlyStepsForward(const GameState& before, const GameState&
         for (int x = 1; x <= kBoardSize; ++x) {
             const CellKind player = before.playerShots(x, y).kind;
             if (player != kindUnknown) {
-                EXPECT_EQ(after.playerShots(x, y).kind, player) << "the player's shot at " << SquareName({x, y}) << " changed";
+                EXPECT_EQ(after.playerShots(x, y).kind, player)
+                    << "the player's shot at " << SquareName({x, y}) << " changed";
             }
             // Ruling out the water round a sunk ship may turn a miss into a hit.
             const CellKind computer = before.computerShots(x, y).kind;
             if (computer != kindUnknown && after.computerShots(x, y).kind != kindHit) {
-                EXPECT_EQ(after.computerShots(x, y).kind, computer) << "the computer's shot at " << SquareName({x, y}) << " changed";
+                EXPECT_EQ(after.computerShots(x, y).kind, computer)
+                    << "the computer's shot at " << SquareName({x, y}) << " changed";
             }
         }
     }
-    EXPECT_LE(ShotsFired(after.playerShots) - ShotsFired(before.playerShots), 1) << "more than one shot at once";
+    EXPECT_LE(ShotsFired(after.playerShots) - ShotsFired(before.playerShots), 1)
+        << "more than one shot at once";
 }
 
 // A fleet is checked again only when it has changed.
@@ -140,7 +144,8 @@ void GameWatch::ExpectFleetsObeyTheRule(const GameState& s) {
         checkedComputerFleet_ = s.computerFleet;
     }
     if (checkedPlayerFleet_ != s.playerFleet) {
-        ExpectFleetObeysRule(s.playerFleet, /*numbered=*/false, s.placingFleet ? s.shipsPlaced : kFleetSize);
+        const int laid = s.placingFleet ? s.shipsPlaced : kFleetSize;
+        ExpectFleetObeysRule(s.playerFleet, /*numbered=*/false, laid);
         checkedPlayerFleet_ = s.playerFleet;
     }
 }
@@ -171,7 +176,8 @@ void GameWatch::ExpectSidesTakeTurns(const GameState& s, bool battleJustBegan) {
         computerBegan_ = computer;
     }
     const int playerWon = s.computerShipsSunk == kFleetSize ? 1 : 0;
-    EXPECT_EQ(computer, player + computerBegan_ - playerWon) << "a square fired at twice, or a turn missed";
+    EXPECT_EQ(computer, player + computerBegan_ - playerWon)
+        << "a square fired at twice, or a turn missed";
     if (s.gameRunning) {
         EXPECT_TRUE(s.playerTurn);
     }
@@ -191,9 +197,11 @@ void GameWatch::NoteEnd(const GameState& before, const GameState& after) {
 
 void GameWatch::ExpectAtMostOneMark(Main& window) {
     const GameState& s = window.State();
-    ExpectOnlyThePointersMark(MarkedSquares(window.Display().picUser(), expected_.User(s, computerFired_), PlacementDrawing(s)),
+    const Picture& user = expected_.User(s, computerFired_);
+    ExpectOnlyThePointersMark(MarkedSquares(window.Display().picUser(), user, PlacementDrawing(s)),
                               s.userPointerSquare, "the player's board");
-    ExpectOnlyThePointersMark(MarkedSquares(window.Display().picComputer(), expected_.Computer(s), {}),
+    const Picture& computer = expected_.Computer(s);
+    ExpectOnlyThePointersMark(MarkedSquares(window.Display().picComputer(), computer, {}),
                               s.computerPointerSquare, "the computer's board");
 }
 

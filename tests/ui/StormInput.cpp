@@ -86,7 +86,8 @@ StormEvent InputStorm::Next(Main& window, Qt::MouseButtons held) {
     const GameState& state = window.State();
     const bool gameOver = !state.placingFleet && !state.gameRunning;
     if (gameOver && Below(kNewGameAfterTheEnd) == 0) {
-        return KeyEvent(held || Below(2) == 0 ? StormEvent::Kind::F2 : StormEvent::Kind::MenuNewGame);
+        const bool byKey = held || Below(2) == 0;
+        return KeyEvent(byKey ? StormEvent::Kind::F2 : StormEvent::Kind::MenuNewGame);
     }
     int choice = Below(kChoices);
     const auto take = [&choice](int share) {
@@ -108,8 +109,9 @@ StormEvent InputStorm::Next(Main& window, Qt::MouseButtons held) {
     // A click needs a button that is not held already.
     const Qt::MouseButton button = AnyButton();
     if (held & button) return ReleaseAnywhere(window, held);
-    const int computerBoardClicks = state.placingFleet ? kClicksOnTheOtherBoard : kClicksWhereTheGameIs;
-    const int userBoardClicks = state.placingFleet ? kClicksWhereTheGameIs : kClicksOnTheOtherBoard;
+    const bool placing = state.placingFleet;
+    const int computerBoardClicks = placing ? kClicksOnTheOtherBoard : kClicksWhereTheGameIs;
+    const int userBoardClicks = placing ? kClicksWhereTheGameIs : kClicksOnTheOtherBoard;
     if (take(computerBoardClicks)) {
         QueueClick(window.picComputer(), PixelOfSquare(ComputerBoardSquare(state)), button);
     } else if (take(userBoardClicks)) {

@@ -27,7 +27,10 @@ struct StormEvent {
     QPoint at;
     Qt::MouseButton button = Qt::NoButton;
 
-    bool StartsNewGame() const { return kind == Kind::F2 || kind == Kind::MenuNewGame; }
+    // Quit too: the storm goes on in a new window, with its first game.
+    bool StartsNewGame() const {
+        return kind == Kind::F2 || kind == Kind::MenuNewGame || kind == Kind::MenuQuit;
+    }
 };
 
 // "press of the left button on picComputer at (120, 88)", for failure messages.

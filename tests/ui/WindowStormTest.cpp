@@ -83,7 +83,7 @@ TEST_P(WindowStorm, KeepsEveryRule) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", event " + std::to_string(index) + ": " +
                      Describe(event));
         Deliver(event);
-        watch.Check(Window(), event.StartsNewGame() || event.kind == StormEvent::Kind::MenuQuit);
+        watch.Check(Window(), event.StartsNewGame());
     }
     LetGoOfEveryButton();
     QDesktopServices::unsetUrlHandler("https");
