@@ -13,7 +13,7 @@ const QPoint kCrosshairSprite(0, 0);  // in picDoel, its mask one tile below
 
 }  // namespace
 
-Aiming::Aiming(GameState& state, PictureDisplay& display, QLabel& lblPositionC)
+Aiming::Aiming(GameState& state, PictureDisplay& display, Label& lblPositionC)
     : state_(state),
       display_(display),
       pointer_(state.computerPointerSquare, state.computerMarkShown, state.playerShots,

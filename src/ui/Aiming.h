@@ -4,18 +4,17 @@
 // keeps lblPositionC current, in every phase.
 #pragma once
 
-#include <QLabel>
-
 #include "core/Coord.h"
 #include "core/GameState.h"
 #include "render/PictureDisplay.h"
+#include "ui/Label.h"
 #include "ui/PointerFeedback.h"
 
 namespace seawrangler {
 
 class Aiming {
 public:
-    Aiming(GameState& state, PictureDisplay& display, QLabel& lblPositionC);
+    Aiming(GameState& state, PictureDisplay& display, Label& lblPositionC);
 
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);

@@ -57,7 +57,7 @@ AnchorPiece AnchorPieceFor(Direction direction) {
 
 }  // namespace
 
-FleetPlacement::FleetPlacement(Game& game, PictureDisplay& display, QLabel& lblPositionU)
+FleetPlacement::FleetPlacement(Game& game, PictureDisplay& display, Label& lblPositionU)
     : game_(game),
       display_(display),
       pointer_(game.State().userPointerSquare, game.State().userMarkShown, game.State().playerFleet,

@@ -3,19 +3,18 @@
 // ship fits. The press and move handling also keeps lblPositionU current.
 #pragma once
 
-#include <QLabel>
-
 #include "core/Coord.h"
 #include "core/GameState.h"
 #include "game/Game.h"
 #include "render/PictureDisplay.h"
+#include "ui/Label.h"
 #include "ui/PointerFeedback.h"
 
 namespace seawrangler {
 
 class FleetPlacement {
 public:
-    FleetPlacement(Game& game, PictureDisplay& display, QLabel& lblPositionU);
+    FleetPlacement(Game& game, PictureDisplay& display, Label& lblPositionU);
 
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);

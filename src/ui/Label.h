@@ -14,6 +14,10 @@ class Label : public QLabel {
 public:
     Label(const QString& caption, QWidget* parent);
 
+    // A label with an accessible name of its own no longer gives a screen
+    // reader its caption as the name, so the description carries it.
+    void SetCaption(const QString& caption);
+
     QColor ForeColor() const;
     void SetForeColor(QColor color);
 

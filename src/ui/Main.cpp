@@ -42,20 +42,34 @@ const QColor kLabelText(0, 255, 0);
 const QColor kLinkNormal(0, 255, 0);
 const QColor kLinkHighlight(0, 0, 255);
 
+// What a screen reader calls each control, in the window's own language.
+const QString kUserBoardName = QStringLiteral("Uw bord");
+const QString kComputerBoardName = QStringLiteral("Bord van de computer");
+const QString kMessagesName = QStringLiteral("Berichten");
+const QString kUserPositionName = QStringLiteral("Positie op uw bord");
+const QString kComputerPositionName = QStringLiteral("Positie op het bord van de computer");
+const QString kCopyrightName = QStringLiteral("Copyright");
+const QString kLinkName = QStringLiteral("Website van de maker");
+const QString kVersionName = QStringLiteral("Versie");
+
 const QString kNoBrowserTitle = QStringLiteral("FOUT");
 const QString kNoBrowserText = QStringLiteral("Er is geen browser geïnstalleerd op uw systeem!");
 
-Label* NewLabel(const QString& name, const QString& caption, QRect geometry, QWidget* parent) {
+Label* NewLabel(const QString& name, const QString& caption, const QString& accessibleName,
+               QRect geometry, QWidget* parent) {
     auto* label = new Label(caption, parent);
     label->setObjectName(name);
+    label->setAccessibleName(accessibleName);
     label->setGeometry(geometry);
     label->SetForeColor(kLabelText);
     return label;
 }
 
-PictureBox* NewPictureBox(const QString& name, Picture& picture, QRect geometry, QWidget* parent) {
+PictureBox* NewPictureBox(const QString& name, const QString& accessibleName, Picture& picture,
+                          QRect geometry, QWidget* parent) {
     auto* box = new PictureBox(picture, parent);
     box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
     box->setGeometry(geometry);
     return box;
 }
@@ -91,15 +105,18 @@ Main::Main(RandomSource& random, PlaySoundFunction playSound, PauseFunction paus
     : display_(LoadImageHolders(), std::move(playSound), std::move(pause)),
       game_(random, display_),
       form_(new FormArea(this)),
-      lblPositionU_(NewLabel("lblPositionU", kBarePositionCaption, kLblPositionU, form_)),
-      lblPositionC_(NewLabel("lblPositionC", kBarePositionCaption, kLblPositionC, form_)),
-      picUser_(NewPictureBox("picUser", display_.picUser(), kPicUser, form_)),
-      picComputer_(NewPictureBox("picComputer", display_.picComputer(), kPicComputer, form_)),
-      picUserMessages_(NewPictureBox("picUserMessages", display_.picUserMessages(),
-                                     kPicUserMessages, form_)),
-      label2_(NewLabel("Label2", kLabel2Text, kLabel2, form_)),
-      lblVostramere_(NewLabel("lblVostramere", kLinkText, kLblVostramere, form_)),
-      label1_(NewLabel("Label1", kLabel1Text, kLabel1, form_)),
+      lblPositionU_(NewLabel("lblPositionU", kBarePositionCaption, kUserPositionName,
+                             kLblPositionU, form_)),
+      lblPositionC_(NewLabel("lblPositionC", kBarePositionCaption, kComputerPositionName,
+                             kLblPositionC, form_)),
+      picUser_(NewPictureBox("picUser", kUserBoardName, display_.picUser(), kPicUser, form_)),
+      picComputer_(NewPictureBox("picComputer", kComputerBoardName, display_.picComputer(),
+                                 kPicComputer, form_)),
+      picUserMessages_(NewPictureBox("picUserMessages", kMessagesName,
+                                     display_.picUserMessages(), kPicUserMessages, form_)),
+      label2_(NewLabel("Label2", kLabel2Text, kCopyrightName, kLabel2, form_)),
+      lblVostramere_(NewLabel("lblVostramere", kLinkText, kLinkName, kLblVostramere, form_)),
+      label1_(NewLabel("Label1", kLabel1Text, kVersionName, kLabel1, form_)),
       placement_(game_, display_, *lblPositionU_),
       aiming_(game_.State(), display_, *lblPositionC_) {
     setWindowTitle(kCaption);
@@ -158,6 +175,7 @@ void Main::ConnectHandlers() {
     connect(picComputer_, &PictureBox::MouseUp, this, &Main::picComputer_MouseUp);
     connect(picComputer_, &PictureBox::Click, this, &Main::picComputer_Click);
     connect(picUserMessages_, &PictureBox::MouseMove, this, &Main::picUserMessages_MouseMove);
+    connect(picUserMessages_, &PictureBox::Refreshed, this, &Main::DescribeMessages);
     connect(label1_, &Label::MouseMove, this, &Main::Label1_MouseMove);
     connect(label2_, &Label::MouseMove, this, &Main::Label2_MouseMove);
     connect(lblVostramere_, &Label::MouseMove, this, &Main::lblVostramere_MouseMove);
@@ -166,12 +184,20 @@ void Main::ConnectHandlers() {
     connect(mnuQuit_, &QAction::triggered, this, &Main::mnuQuit_Click);
 }
 
+// A screen reader cannot read the panel's picture, so it reads the same
+// three lines from the description; Qt tells it of every change.
+void Main::DescribeMessages() {
+    QStringList lines;
+    for (const std::string& line : State().messageLines) lines << QString::fromStdString(line);
+    picUserMessages_->setAccessibleDescription(lines.join(u'\n'));
+}
+
 // The random source was seeded from the clock by the window's creator.
 void Main::Form_Load() { game_.NewGame(); }
 
 void Main::Form_MouseMove() {
-    lblPositionC_->setText(kBarePositionCaption);
-    lblPositionU_->setText(kBarePositionCaption);
+    lblPositionC_->SetCaption(kBarePositionCaption);
+    lblPositionU_->SetCaption(kBarePositionCaption);
     lblVostramere_->SetForeColor(kLinkNormal);
 }
 

@@ -74,6 +74,7 @@ private:
     void BuildMenu();
     void ChooseFonts();
     void ConnectHandlers();
+    void DescribeMessages();
 
     PictureDisplay display_;
     Game game_;

@@ -15,7 +15,10 @@ PictureBox::PictureBox(Picture& picture, QWidget* parent) : QFrame(parent), pict
     // the thread between its frames, so a deferred update would show none of
     // them. Events are never processed here: input waits until the handler
     // that drew has ended.
-    picture.SetRefreshHook([this] { repaint(); });
+    picture.SetRefreshHook([this] {
+        repaint();
+        emit Refreshed();
+    });
 }
 
 namespace {

@@ -23,6 +23,8 @@ signals:
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     // After a release over the picture, whichever button.
     void Click();
+    // After each Refresh of the picture has reached the screen.
+    void Refreshed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

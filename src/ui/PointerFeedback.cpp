@@ -25,7 +25,7 @@ QString PositionCaption(Coord square) {
 }
 
 PointerFeedback::PointerFeedback(Coord& pointerSquare, bool& markShown, const Board& board,
-                                 Picture& picture, ImageHolders& holders, QLabel& positionLabel)
+                                 Picture& picture, ImageHolders& holders, Label& positionLabel)
     : pointerSquare_(pointerSquare),
       markShown_(markShown),
       board_(board),
@@ -35,24 +35,24 @@ PointerFeedback::PointerFeedback(Coord& pointerSquare, bool& markShown, const Bo
 
 std::optional<Coord> PointerFeedback::ShowPressedSquare(int x, int y) {
     if (!OverGrid(x, y)) {
-        positionLabel_.setText(kBarePositionCaption);
+        positionLabel_.SetCaption(kBarePositionCaption);
         return std::nullopt;
     }
     const Coord square = PixelToSquare(x, y);
-    positionLabel_.setText(PositionCaption(square));
+    positionLabel_.SetCaption(PositionCaption(square));
     return square;
 }
 
 std::optional<Coord> PointerFeedback::MoveToNewSquare(int x, int y) {
     if (!OverGrid(x, y)) {
         RestoreSquare(pointerSquare_);
-        positionLabel_.setText(kBarePositionCaption);
+        positionLabel_.SetCaption(kBarePositionCaption);
         pointerSquare_.x = kNoSquare.x;
         return std::nullopt;
     }
     const Coord square = PixelToSquare(x, y);
     if (SameSquare(pointerSquare_, square)) return std::nullopt;
-    positionLabel_.setText(PositionCaption(square));
+    positionLabel_.SetCaption(PositionCaption(square));
     return square;
 }
 

@@ -3,7 +3,6 @@
 // (the mark) drawn on the square under the pointer and taken away again.
 #pragma once
 
-#include <QLabel>
 #include <QString>
 #include <optional>
 
@@ -11,6 +10,7 @@
 #include "core/Coord.h"
 #include "render/ImageHolders.h"
 #include "render/Picture.h"
+#include "ui/Label.h"
 
 namespace seawrangler {
 
@@ -32,7 +32,7 @@ QString PositionCaption(Coord square);
 class PointerFeedback {
 public:
     PointerFeedback(Coord& pointerSquare, bool& markShown, const Board& board, Picture& picture,
-                    ImageHolders& holders, QLabel& positionLabel);
+                    ImageHolders& holders, Label& positionLabel);
 
     // The first steps of a press: the label names the square under (x, y),
     // or shows the bare caption; returns the square, if any.
@@ -57,7 +57,7 @@ private:
     const Board& board_;
     Picture& picture_;
     ImageHolders& holders_;
-    QLabel& positionLabel_;
+    Label& positionLabel_;
 };
 
 }  // namespace seawrangler

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ComputerGame.h"
+#include "FleetChecks.h"
 #include "core/ComputerFleet.h"
 #include "core/Fleet.h"
 #include "game/Game.h"
@@ -51,105 +52,10 @@ private:
     }
 };
 
-struct Run {
-    int length;
-    bool horizontal;
-    std::vector<Coord> squares;
-};
-
-// The ships of a fleet board found independently of the rules: groups of ship
-// squares joined along an edge.
-std::vector<Run> ShipRuns(const Board& fleet) {
-    std::vector<Run> runs;
-    Board seen;
-    for (int y = 1; y <= kBoardSize; ++y) {
-        for (int x = 1; x <= kBoardSize; ++x) {
-            if (!IsShip(fleet(x, y).kind) || seen(x, y).kind != CellKind{}) continue;
-            Run run{0, true, {}};
-            std::vector<Coord> open{{x, y}};
-            seen(x, y).kind = kindHit;
-            while (!open.empty()) {
-                const Coord c = open.back();
-                open.pop_back();
-                run.squares.push_back(c);
-                for (const Coord n : {Coord{c.x - 1, c.y}, Coord{c.x + 1, c.y}, Coord{c.x, c.y - 1}, Coord{c.x, c.y + 1}}) {
-                    if (OnBoard(n) && IsShip(fleet(n).kind) && seen(n).kind == CellKind{}) {
-                        seen(n).kind = kindHit;
-                        open.push_back(n);
-                    }
-                }
-            }
-            run.length = static_cast<int>(run.squares.size());
-            run.horizontal = std::all_of(run.squares.begin(), run.squares.end(),
-                                         [&](Coord c) { return c.y == run.squares[0].y; });
-            runs.push_back(run);
-        }
-    }
-    return runs;
-}
-
-bool IsStraight(const Run& run) {
-    std::vector<int> along;
-    for (const Coord c : run.squares) {
-        if ((run.horizontal ? c.y : c.x) != (run.horizontal ? run.squares[0].y : run.squares[0].x)) return false;
-        along.push_back(run.horizontal ? c.x : c.y);
-    }
-    std::sort(along.begin(), along.end());
-    return along.back() - along.front() == run.length - 1;
-}
-
-void ExpectFleetObeysRule(const Board& fleet, bool numbered) {
-    std::vector<Run> runs = ShipRuns(fleet);
-    std::vector<int> lengths;
-    int shipSquares = 0;
-    for (const Run& run : runs) {
-        lengths.push_back(run.length);
-        shipSquares += run.length;
-        EXPECT_TRUE(IsStraight(run)) << "a ship that is not one straight run";
-        for (const Coord c : run.squares) {
-            EXPECT_EQ(fleet(c).kind, KindOfShip(run.length));
-            if (numbered) {
-                EXPECT_TRUE(fleet(c).shipFlag);
-                EXPECT_EQ(fleet(c).shipLength, run.length);
-                EXPECT_EQ(fleet(c).shipNumber, fleet(run.squares[0]).shipNumber);
-            }
-        }
-    }
-    std::sort(lengths.rbegin(), lengths.rend());
-    // Runs joined along an edge would show up here as one longer run.
-    EXPECT_EQ(lengths, (std::vector<int>{5, 4, 3, 3, 2}));
-    EXPECT_EQ(shipSquares, kFleetSquares);
-}
-
-int SunkShips(const Board& fleet, const Board& shots) {
-    int sunk = 0;
-    for (const Run& run : ShipRuns(fleet)) {
-        sunk += std::all_of(run.squares.begin(), run.squares.end(),
-                            [&](Coord c) { return shots(c).kind == kindHit; });
-    }
-    return sunk;
-}
-
-int LongestAfloat(const Board& fleet, const Board& shots) {
-    int longest = 0;
-    for (const Run& run : ShipRuns(fleet)) {
-        const bool afloat = std::any_of(run.squares.begin(), run.squares.end(),
-                                        [&](Coord c) { return shots(c).kind != kindHit; });
-        if (afloat) longest = std::max(longest, run.length);
-    }
-    return longest;
-}
-
 void ExpectStateAgreesWithBoards(const GameState& s, const ShotLog& log) {
+    ExpectCountersAgreeWithBoards(s);
     const int playerSunk = SunkShips(s.playerFleet, s.computerShots);
     const int computerSunk = SunkShips(s.computerFleet, s.playerShots);
-    EXPECT_EQ(s.playerShipsSunk, playerSunk);
-    EXPECT_EQ(s.computerShipsSunk, computerSunk);
-    EXPECT_EQ(std::count(s.playerAfloat.begin(), s.playerAfloat.end(), true), kFleetSize - playerSunk);
-    if (playerSunk < kFleetSize) {
-        EXPECT_EQ(s.longestAfloat, LongestAfloat(s.playerFleet, s.computerShots));
-    }
-    EXPECT_EQ(s.gameRunning, playerSunk < kFleetSize && computerSunk < kFleetSize);
     EXPECT_EQ(log.playerSinkings, std::min(computerSunk, kFleetSize - 1));
     EXPECT_EQ(log.computerSinkings, std::min(playerSunk, kFleetSize - 1));
     EXPECT_EQ(log.wins, s.gameRunning ? 0 : 1);

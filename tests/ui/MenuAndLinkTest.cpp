@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
@@ -20,14 +19,6 @@ namespace {
 class MenuAndLinkTest : public WindowTest {
 public:  // the cases below drive it from tables of functions
     ImageHolders& Holders() { return Window().Display().Holders(); }
-
-    // Through the keyboard: Alt+G opens the menu, the item's access key picks it.
-    void ChooseFromMenu(Qt::Key accessKey) {
-        QTest::keyClick(&Window(), Qt::Key_G, Qt::AltModifier);
-        QMenu* menu = Window().findChild<QMenu*>("mnuGame");
-        ASSERT_TRUE(menu->isVisible());
-        QTest::keyClick(menu, accessKey);
-    }
 
     void ExpectFreshGame() {
         for (int x = 1; x <= kBoardSize; ++x) {

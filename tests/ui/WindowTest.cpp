@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/MessageLines.h"
 #include "core/ShipGeometry.h"
@@ -20,11 +22,15 @@ const BoardRows kTestFleetRows = {
 WindowTest::~WindowTest() { LetGoOfHeldButton(); }
 
 void WindowTest::Open(const ScriptedFleet& fleet, float firstShot) {
-    LetGoOfHeldButton();
     fleet.PushDraws(random_);
     random_.Push(firstShot);
+    OpenOn(random_);
+}
+
+void WindowTest::OpenOn(RandomSource& random) {
+    LetGoOfHeldButton();
     window_ = std::make_unique<Main>(
-        random_, [this](int id, const QString& type) { sounds_.push_back(QString::number(id) + u' ' + type); },
+        random, [this](int id, const QString& type) { sounds_.push_back(QString::number(id) + u' ' + type); },
         [this](int) {
             ++pauses_;
             if (duringPause_) duringPause_();
@@ -71,6 +77,19 @@ void WindowTest::LayTestFleet() {
     for (const LaidShip& ship : kTestFleet) LayShip(ship);
 }
 
+void WindowTest::ChooseFromMenu(Qt::Key accessKey) {
+    QTest::keyClick(window_.get(), Qt::Key_G, Qt::AltModifier);
+    QMenu* menu = window_->findChild<QMenu*>("mnuGame");
+    ASSERT_TRUE(menu->isVisible());
+    QTest::keyClick(menu, accessKey);
+    // A desktop gives the window its focus back once the menu has closed;
+    // the offscreen platform leaves it with the menu.
+    if (window_->isVisible()) {
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    }
+}
+
 int RunEventLoop(const std::function<void()>& action) {
     QTimer neverQuit;
     neverQuit.setSingleShot(true);
@@ -88,9 +107,17 @@ Picture Detached(const Picture& picture) {
     return copy;
 }
 
+// Row by row in place: the storm compares every square after each event.
 bool SameSquareImage(const Picture& a, const Picture& b, Coord square) {
-    const QRect block(SquareTopLeft(square), QSize(kTile, kTile));
-    return a.Image().copy(block) == b.Image().copy(block);
+    const QPoint topLeft = SquareTopLeft(square);
+    const int pixelBytes = a.Image().depth() / 8;
+    const int rowStart = topLeft.x() * pixelBytes;
+    const int rowBytes = kTile * pixelBytes;
+    for (int y = topLeft.y(); y < topLeft.y() + kTile; ++y) {
+        const uchar* row = a.Image().constScanLine(y) + rowStart;
+        if (!std::equal(row, row + rowBytes, b.Image().constScanLine(y) + rowStart)) return false;
+    }
+    return true;
 }
 
 bool ShowsTile(const Picture& picture, Coord square, const Picture& tile) {

@@ -51,6 +51,8 @@ public:  // tables of cases drive it through functions
     // Opens the window on a game in which the computer hides fleet and the
     // first shot goes as firstShot says. random takes more draws any time.
     void Open(const ScriptedFleet& fleet = kFleetA, float firstShot = kPlayerFirst);
+    // Opens a window whose game draws from random, as the program does.
+    void OpenOn(RandomSource& random);
     Main& Window() { return *window_; }
     const GameState& State() const { return window_->State(); }
     Picture& UserPicture() { return window_->Display().picUser(); }
@@ -68,6 +70,9 @@ public:  // tables of cases drive it through functions
     void ClickSquare(QWidget* board, Coord square);
     void LayShip(const LaidShip& ship);
     void LayTestFleet();
+    // Through the keyboard: Alt+G opens the Game menu, the item's access key
+    // picks it.
+    void ChooseFromMenu(Qt::Key accessKey);
     // A button a case left held is let go of off every control but the
     // window's background, so that it clicks nothing.
     void LetGoOfHeldButton();

@@ -1,0 +1,37 @@
+// The ships of a fleet board found independently of the rules, and the checks
+// built on them: the placement rule, and the counters that follow the boards.
+#pragma once
+
+#include <vector>
+
+#include "core/Board.h"
+#include "core/Coord.h"
+#include "core/Fleet.h"
+#include "core/GameState.h"
+
+namespace seawrangler {
+
+struct Run {
+    int length;
+    bool horizontal;
+    std::vector<Coord> squares;
+};
+
+// Groups of ship squares joined along an edge.
+std::vector<Run> ShipRuns(const Board& fleet);
+
+// The fleet holds the first `ships` ships of the fleet table, each one
+// straight run of its own kind, none joined to another along an edge; with
+// numbered, each square also names its ship.
+void ExpectFleetObeysRule(const Board& fleet, bool numbered, int ships = kFleetSize);
+
+// The ships of fleet whose every square shots records as a hit.
+int SunkShips(const Board& fleet, const Board& shots);
+// The length of the longest ship of fleet not yet sunk; 0 when all are.
+int LongestAfloat(const Board& fleet, const Board& shots);
+
+// During the battle: the sink counts, the ships afloat and whether the game
+// runs agree with what the boards show.
+void ExpectCountersAgreeWithBoards(const GameState& state);
+
+}  // namespace seawrangler
