@@ -11,6 +11,8 @@ namespace {
 
 int RunGame(int& argc, char** argv) {
     seawrangler::HeldStartupMessages startupMessages;
+    // Ties the window to its desktop entry, for the desktop's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SEAWRANGLER_APP_ID));
     QApplication app(argc, argv);
     startupMessages.Release();
     seawrangler::SessionEnd sessionEnd;
