@@ -5,6 +5,7 @@
 // leans on the rule checks first and, where it fails, goes back to hunting.
 #include "battle/ComputerPlayer.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "battle/SunkTest.h"
@@ -16,27 +17,11 @@ namespace {
 
 bool IsUnknown(const ShotsBoard& shots, Coord square) { return OnBoard(square) && shots.IsUnknown(square); }
 
-// The squares of a line that lie in a run of at least length unknown squares
-// along it: the squares where such a run starts, each spread over the run.
-LineMask InRunsOfAtLeast(LineMask unknown, int length) {
-    if (length > kBoardSize) return 0;
-    LineMask starts = unknown;
-    for (int i = 1; i < length; ++i) starts = static_cast<LineMask>(starts & (unknown >> i));
-    LineMask covered = starts;
-    for (int i = 1; i < length; ++i) covered = static_cast<LineMask>(covered | (starts << i));
-    return covered;
-}
-
 // Whether some row or column holds a run of unknown squares long enough for
 // the longest ship afloat: exactly when some square passes the hunting filter.
 bool AnyRoomForLongestShip(const GameState& state) {
-    const ShotsBoard& shots = state.computerShots;
-    LineMask room = 0;
-    for (int line = 1; line <= kBoardSize; ++line) {
-        room |= InRunsOfAtLeast(shots.UnknownInRow(line), state.longestAfloat);
-        room |= InRunsOfAtLeast(shots.UnknownInColumn(line), state.longestAfloat);
-    }
-    return room != 0;
+    // An unknown square is a run of one, whatever longestAfloat says.
+    return state.computerShots.LongestUnknownRun() >= std::max(state.longestAfloat, 1);
 }
 
 class Turn {
@@ -207,14 +192,12 @@ ComputerShot ComputerTurn(GameState& state, GameDisplay& display, RandomSource& 
 
 bool RoomForLongestShip(Coord square, const GameState& state) {
     if (!OnBoard(square)) return false;
+    // A known square lies in runs of 0 both ways, which no ship fits, so the
+    // two runs answer for it too. Both are looked at whatever the first
+    // says: a branch on the squares could only be guessed.
     const ShotsBoard& shots = state.computerShots;
-    // The runs of unknown squares across and down that are long enough. A
-    // known square lies in neither, so they answer for it too. Both are
-    // looked at, whatever the first says: a branch on the squares could only
-    // be guessed.
-    const LineMask across = InRunsOfAtLeast(shots.UnknownInRow(square.y), state.longestAfloat);
-    const LineMask down = InRunsOfAtLeast(shots.UnknownInColumn(square.x), state.longestAfloat);
-    return ((across >> square.x) | (down >> square.y)) & 1u;
+    const int needed = std::max(state.longestAfloat, 1);
+    return (shots.UnknownRunAcross(square) >= needed) | (shots.UnknownRunDown(square) >= needed);
 }
 
 void MarkAroundSunkShip(GameState& state, Coord square, Direction towards) {

@@ -4,6 +4,7 @@
 // reads those words where it would otherwise walk along cells.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -17,6 +18,15 @@ namespace seawrangler {
 using LineMask = std::uint16_t;
 
 inline constexpr LineMask kWholeLine = ((1u << kBoardSize) - 1u) << 1;
+
+// For each set of unknown squares of a line, indexed by its mask shifted down
+// past the frame's bit: the length of the unbroken run of unknown squares
+// through each square, 4 bits a square with square i at bit 4i (0 where the
+// square is known); and the longest run in the line.
+inline constexpr int kLineSets = 1 << kBoardSize;
+inline constexpr int kRunBits = 4;
+extern const std::array<std::uint64_t, kLineSets> kRunsThroughSquares;
+extern const std::array<std::uint8_t, kLineSets> kLongestRunInLine;
 
 class ShotsBoard {
 public:
@@ -61,6 +71,22 @@ public:
     // For a square of the board, as Kind(square) == kindUnknown.
     bool IsUnknown(Coord square) const { return (UnknownInRow(square.y) >> square.x) & 1u; }
 
+    // The unknown squares in an unbroken run along the row, or down the
+    // column, through a square of the board, the square itself included: 0
+    // when the square is known.
+    int UnknownRunAcross(Coord square) const { return RunThrough(UnknownInRow(square.y), square.x); }
+    int UnknownRunDown(Coord square) const { return RunThrough(UnknownInColumn(square.x), square.y); }
+
+    // The longest such run in any row or column.
+    int LongestUnknownRun() const {
+        int longest = 0;
+        for (int line = 1; line <= kBoardSize; ++line) {
+            longest = std::max({longest, LongestRun(unknownInRow_[Line(line)]),
+                                LongestRun(unknownInColumn_[Line(line)])});
+        }
+        return longest;
+    }
+
     bool AnyUnknown() const {
         LineMask any = 0;
         for (const LineMask row : unknownInRow_) any |= row;
@@ -73,6 +99,12 @@ public:
 
 private:
     static constexpr int kLines = kBoardSize + 2;
+
+    static int RunThrough(LineMask unknown, int square) {
+        constexpr std::uint64_t kRunMask = (1u << kRunBits) - 1u;
+        return static_cast<int>((kRunsThroughSquares[unknown >> 1] >> (kRunBits * square)) & kRunMask);
+    }
+    static int LongestRun(LineMask unknown) { return kLongestRunInLine[unknown >> 1]; }
 
     static std::size_t Line(int i) {
         assert(i >= 0 && i < kLines);
