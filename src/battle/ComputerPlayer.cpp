@@ -24,6 +24,17 @@ bool AnyRoomForLongestShip(const GameState& state) {
     return state.computerShots.LongestUnknownRun() >= std::max(state.longestAfloat, 1);
 }
 
+// The hunting filter on a square of the board, as every drawn square is; apart
+// from the off-board test so that the hunt, which asks it of square after
+// square, takes it inline. A known square lies in runs of 0 both ways, which
+// no ship fits, so the two runs answer for it too. Both are looked at
+// whatever the first says: a branch on the squares could only be guessed.
+inline bool RoomOnBoard(Coord square, const GameState& state) {
+    const ShotsBoard& shots = state.computerShots;
+    const int needed = std::max(state.longestAfloat, 1);
+    return (shots.UnknownRunAcross(square) >= needed) | (shots.UnknownRunDown(square) >= needed);
+}
+
 class Turn {
 public:
     Turn(GameState& state, GameDisplay& display, RandomSource& random)
@@ -56,7 +67,7 @@ private:
     // way. So that is when it is asked, if ever, and when no square can pass
     // that unknown square is the one.
     Coord DrawHuntingSquare() {
-        const auto passesFilter = [this](Coord s) { return RoomForLongestShip(s, state_); };
+        const auto passesFilter = [this](Coord s) { return RoomOnBoard(s, state_); };
         const Coord square = DrawUnknownSquare();
         if (passesFilter(square)) return square;
         if (!AnyRoomForLongestShip(state_)) return square;
@@ -191,13 +202,7 @@ ComputerShot ComputerTurn(GameState& state, GameDisplay& display, RandomSource& 
 }
 
 bool RoomForLongestShip(Coord square, const GameState& state) {
-    if (!OnBoard(square)) return false;
-    // A known square lies in runs of 0 both ways, which no ship fits, so the
-    // two runs answer for it too. Both are looked at whatever the first
-    // says: a branch on the squares could only be guessed.
-    const ShotsBoard& shots = state.computerShots;
-    const int needed = std::max(state.longestAfloat, 1);
-    return (shots.UnknownRunAcross(square) >= needed) | (shots.UnknownRunDown(square) >= needed);
+    return OnBoard(square) && RoomOnBoard(square, state);
 }
 
 void MarkAroundSunkShip(GameState& state, Coord square, Direction towards) {
