@@ -21,7 +21,6 @@ constexpr std::uint64_t RunsThroughSquares(unsigned squares) {
 }
 
 constexpr std::uint8_t LongestRun(std::uint64_t runs) {
-    constexpr std::uint64_t kRunMask = (1u << kRunBits) - 1u;
     std::uint64_t longest = 0;
     for (int square = 1; square <= kBoardSize; ++square) {
         longest = std::max(longest, (runs >> (kRunBits * square)) & kRunMask);

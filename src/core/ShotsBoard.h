@@ -25,6 +25,7 @@ inline constexpr LineMask kWholeLine = ((1u << kBoardSize) - 1u) << 1;
 // square is known); and the longest run in the line.
 inline constexpr int kLineSets = 1 << kBoardSize;
 inline constexpr int kRunBits = 4;
+inline constexpr std::uint64_t kRunMask = (1u << kRunBits) - 1u;
 extern const std::array<std::uint64_t, kLineSets> kRunsThroughSquares;
 extern const std::array<std::uint8_t, kLineSets> kLongestRunInLine;
 
@@ -59,8 +60,8 @@ public:
         unknownInRow_.fill(0);
         unknownInColumn_.fill(0);
         for (int i = 1; i <= kBoardSize; ++i) {
-            unknownInRow_[i] = line;
-            unknownInColumn_[i] = line;
+            unknownInRow_[Line(i)] = line;
+            unknownInColumn_[Line(i)] = line;
         }
     }
 
@@ -101,7 +102,6 @@ private:
     static constexpr int kLines = kBoardSize + 2;
 
     static int RunThrough(LineMask unknown, int square) {
-        constexpr std::uint64_t kRunMask = (1u << kRunBits) - 1u;
         return static_cast<int>((kRunsThroughSquares[unknown >> 1] >> (kRunBits * square)) & kRunMask);
     }
     static int LongestRun(LineMask unknown) { return kLongestRunInLine[unknown >> 1]; }

@@ -101,5 +101,43 @@ TEST(ShotsBoard, OneUnknownSquareLeftIsStillAnUnknownSquare) {
     EXPECT_FALSE(shots.AnyUnknown());
 }
 
+// Runs through squares of the record above, counted by hand.
+struct RunCase {
+    const char* name;
+    Coord square;
+    int across;
+    int down;
+};
+
+const RunCase kRunCases[] = {
+    {"an open row, a column missed at its foot", {5, 5}, 10, 9},
+    {"a run from the left edge to a miss", {1, 10}, 4, 8},
+    {"a run from a miss to the right edge", {10, 10}, 5, 7},
+    {"a run between a miss and the right edge", {6, 2}, 9, 10},
+    {"a run from the top edge to a miss", {1, 1}, 10, 1},
+    {"a column broken by a hit", {10, 4}, 10, 7},
+    {"a missed square", {1, 2}, 0, 0},
+    {"a hit square", {10, 3}, 0, 0},
+};
+
+TEST(ShotsBoard, CountsTheRunOfUnknownSquaresThroughASquareBothWays) {
+    const ShotsBoard shots = BoardFromPicture(kRecord);
+    for (const RunCase& c : kRunCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shots.UnknownRunAcross(c.square), c.across);
+        EXPECT_EQ(shots.UnknownRunDown(c.square), c.down);
+    }
+    EXPECT_EQ(shots.LongestUnknownRun(), kBoardSize);
+}
+
+TEST(ShotsBoard, TheLongestRunIsTheLongestInAnyRowOrColumn) {
+    ShotsBoard shots = FilledBoard(kindWater);
+    EXPECT_EQ(shots.LongestUnknownRun(), 0);
+    for (const Coord square : {Coord{3, 7}, Coord{3, 8}, Coord{3, 9}, Coord{5, 2}, Coord{6, 2}}) {
+        shots.Set(square, kindUnknown);
+    }
+    EXPECT_EQ(shots.LongestUnknownRun(), 3);
+}
+
 }  // namespace
 }  // namespace seawrangler
