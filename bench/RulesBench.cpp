@@ -65,15 +65,22 @@ void BM_SimulatedGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulatedGame);
 
+// The positions are copied afresh, with the clock stopped, each time every one
+// has had its turn: a copy costs several times what a turn does.
 void BM_ComputerTurn(benchmark::State& state, TurnState wanted) {
     const std::vector<GameState> positions = PositionsBefore(wanted);
+    std::vector<GameState> played = positions;
     GameRandom random(3);
     NoDisplay display;
     std::size_t next = 0;
     for (auto _ : state) {
-        GameState s = positions[next];
-        next = (next + 1) % positions.size();
-        benchmark::DoNotOptimize(ComputerTurn(s, display, random));
+        benchmark::DoNotOptimize(ComputerTurn(played[next], display, random));
+        if (++next == played.size()) {
+            state.PauseTiming();
+            played = positions;
+            next = 0;
+            state.ResumeTiming();
+        }
     }
 }
 BENCHMARK_CAPTURE(BM_ComputerTurn, Hunting, TurnState::Hunting);
@@ -97,7 +104,7 @@ void BM_HuntingFilterOnEverySquare(benchmark::State& state) {
 }
 BENCHMARK(BM_HuntingFilterOnEverySquare);
 
-// The copy of a position that each turn above includes.
+// The copy of a position, which the turns above leave out.
 void BM_CopyPosition(benchmark::State& state) {
     const std::vector<GameState> positions = PositionsBefore(TurnState::Hunting);
     std::size_t next = 0;

@@ -15,64 +15,24 @@
 namespace seawrangler {
 namespace {
 
-bool IsUnknown(const Board& shots, Coord square) {
-    return OnBoard(square) && shots.Kind(square) == kindUnknown;
-}
-
-// The square steps squares from square in direction, or the frame square
-// where that lies beyond the frame.
-template <Direction direction>
-Coord StepsOrFrame(Coord square, int steps) {
-    constexpr int kFarFrame = kBoardSize + 1;
-    switch (direction) {
-        case Direction::Left: return {std::max(square.x - steps, 0), square.y};
-        case Direction::Up: return {square.x, std::max(square.y - steps, 0)};
-        case Direction::Right: return {std::min(square.x + steps, kFarFrame), square.y};
-        default: return {square.x, std::min(square.y + steps, kFarFrame)};
-    }
-}
-
-// Unknown squares in a row from the square next to square in direction,
-// counted up to reach: enough to tell whether the longest ship afloat fits.
-// The count looks at reach squares whatever they hold: the steps depend only
-// on longestAfloat, which the processor soon foresees, and not on the
-// squares, which it could only guess.
-template <Direction direction>
-int UnknownRun(const Board& shots, Coord square, int reach) {
-    int run = 0;
-    bool open = true;
-    for (int steps = 1; steps <= reach; ++steps) {
-        open &= shots.KindOrFrame(StepsOrFrame<direction>(square, steps)) == kindUnknown;
-        run += open;
-    }
-    return run;
-}
+bool IsUnknown(const ShotsBoard& shots, Coord square) { return OnBoard(square) && shots.IsUnknown(square); }
 
 // Whether some row or column holds a run of unknown squares long enough for
 // the longest ship afloat: exactly when some square passes the hunting filter.
 bool AnyRoomForLongestShip(const GameState& state) {
-    const Board& shots = state.computerShots;
     // An unknown square is a run of one, whatever longestAfloat says.
-    const int needed = std::max(state.longestAfloat, 1);
-    for (int line = 1; line <= kBoardSize; ++line) {
-        int inRow = 0;
-        int inColumn = 0;
-        for (int along = 1; along <= kBoardSize; ++along) {
-            inRow = shots(along, line).kind == kindUnknown ? inRow + 1 : 0;
-            inColumn = shots(line, along).kind == kindUnknown ? inColumn + 1 : 0;
-            if (inRow >= needed || inColumn >= needed) return true;
-        }
-    }
-    return false;
+    return state.computerShots.LongestUnknownRun() >= std::max(state.longestAfloat, 1);
 }
 
-bool AnyUnknown(const Board& shots) {
-    for (int y = 1; y <= kBoardSize; ++y) {
-        for (int x = 1; x <= kBoardSize; ++x) {
-            if (shots(x, y).kind == kindUnknown) return true;
-        }
-    }
-    return false;
+// The hunting filter on a square of the board, as every drawn square is; apart
+// from the off-board test so that the hunt, which asks it of square after
+// square, takes it inline. A known square lies in runs of 0 both ways, which
+// no ship fits, so the two runs answer for it too. Both are looked at
+// whatever the first says: a branch on the squares could only be guessed.
+inline bool RoomOnBoard(Coord square, const GameState& state) {
+    const ShotsBoard& shots = state.computerShots;
+    const int needed = std::max(state.longestAfloat, 1);
+    return (shots.UnknownRunAcross(square) >= needed) | (shots.UnknownRunDown(square) >= needed);
 }
 
 class Turn {
@@ -91,7 +51,7 @@ private:
     // square pass, any unknown square will do; with none left nothing is
     // drawn.
     ComputerShot Hunt() {
-        if (!AnyUnknown(state_.computerShots)) return {};
+        if (!state_.computerShots.AnyUnknown()) return {};
         const Coord target = DrawHuntingSquare();
 
         // A first hit never completes a ship, so no sunk test.
@@ -107,7 +67,7 @@ private:
     // way. So that is when it is asked, if ever, and when no square can pass
     // that unknown square is the one.
     Coord DrawHuntingSquare() {
-        const auto passesFilter = [this](Coord s) { return RoomForLongestShip(s, state_); };
+        const auto passesFilter = [this](Coord s) { return RoomOnBoard(s, state_); };
         const Coord square = DrawUnknownSquare();
         if (passesFilter(square)) return square;
         if (!AnyRoomForLongestShip(state_)) return square;
@@ -115,11 +75,11 @@ private:
         return random_.NextSquareUntil(passesFilter);
     }
 
-    // Some square is unknown. A drawn square lies on the board, so the frame
-    // needs no test of its own.
+    // Some square is unknown. A drawn square lies on the board, so it needs
+    // no test of its own.
     Coord DrawUnknownSquare() {
-        const Board& shots = state_.computerShots;
-        return random_.NextSquareUntil([&shots](Coord s) { return shots.KindOrFrame(s) == kindUnknown; });
+        const ShotsBoard& shots = state_.computerShots;
+        return random_.NextSquareUntil([&shots](Coord s) { return shots.IsUnknown(s); });
     }
 
     // A random unknown neighbour of aiHit.
@@ -168,7 +128,7 @@ private:
         state_.aiHit = u;
         state_.aiDirection = OppositeDirection(d);
         DrawComputerShot(u, state_.playerFleet, display_);
-        state_.computerShots(u).kind = kindHit;
+        state_.computerShots.Set(u, kindHit);
         if (IsSunk(u)) return {u, SinkingSteps(u, d)};
         return {u, ShotResult::Hit};
     }
@@ -203,7 +163,7 @@ private:
     bool FireAt(Coord s) {
         DrawComputerShot(s, state_.playerFleet, display_);
         const bool hit = IsShip(state_.playerFleet.Kind(s));
-        state_.computerShots(s).kind = hit ? kindHit : kindWater;
+        state_.computerShots.Set(s, hit ? kindHit : kindWater);
         return hit;
     }
 
@@ -228,9 +188,9 @@ private:
     RandomSource& random_;
 };
 
-void RuleOut(Board& shots, Coord square) {
+void RuleOut(ShotsBoard& shots, Coord square) {
     // A neighbour beyond the board's edge is simply skipped.
-    if (OnBoard(square)) shots(square).kind = kindHit;
+    if (OnBoard(square)) shots.Set(square, kindHit);
 }
 
 }  // namespace
@@ -242,15 +202,7 @@ ComputerShot ComputerTurn(GameState& state, GameDisplay& display, RandomSource& 
 }
 
 bool RoomForLongestShip(Coord square, const GameState& state) {
-    const Board& shots = state.computerShots;
-    if (!IsUnknown(shots, square)) return false;
-    const int reach = state.longestAfloat - 1;
-    const int across = 1 + UnknownRun<Direction::Left>(shots, square, reach) +
-                       UnknownRun<Direction::Right>(shots, square, reach);
-    if (across >= state.longestAfloat) return true;
-    const int down = 1 + UnknownRun<Direction::Up>(shots, square, reach) +
-                     UnknownRun<Direction::Down>(shots, square, reach);
-    return down >= state.longestAfloat;
+    return OnBoard(square) && RoomOnBoard(square, state);
 }
 
 void MarkAroundSunkShip(GameState& state, Coord square, Direction towards) {

@@ -75,8 +75,8 @@ private:
 
 // Sets the kind of every cell and leaves the other fields as they are.
 inline void FillBoard(Board& board, CellKind code) {
-    for (int x = 1; x <= kBoardSize; ++x) {
-        for (int y = 1; y <= kBoardSize; ++y) board(x, y).kind = code;
+    for (int y = 1; y <= kBoardSize; ++y) {
+        for (int x = 1; x <= kBoardSize; ++x) board(x, y).kind = code;
     }
 }
 

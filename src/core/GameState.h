@@ -9,6 +9,7 @@
 #include "core/Coord.h"
 #include "core/Fleet.h"
 #include "core/MessageLines.h"
+#include "core/ShotsBoard.h"
 
 namespace seawrangler {
 
@@ -47,7 +48,7 @@ struct GameState {
     Board computerFleet;
     Board playerFleet;
     Board playerShots;    // what the player knows of the computer's board
-    Board computerShots;  // what the computer knows of the player's board
+    ShotsBoard computerShots;  // what the computer knows of the player's board
 };
 
 }  // namespace seawrangler

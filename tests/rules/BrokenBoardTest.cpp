@@ -170,9 +170,9 @@ TEST(BrokenBoards, TheComputerAlwaysFiresFairlyAndEnds) {
 // same, and nothing sinks.
 TEST(BrokenBoards, TheTurnRoundShotIsRecordedAsAHitWhateverLiesThere) {
     GameState s = RunningBattle();
-    s.computerShots(4, 5).kind = kindHit;
-    s.computerShots(5, 5).kind = kindHit;
-    s.computerShots(6, 5).kind = kindWater;
+    s.computerShots.Set({4, 5}, kindHit);
+    s.computerShots.Set({5, 5}, kindHit);
+    s.computerShots.Set({6, 5}, kindWater);
     s.aiTargeting = true;
     s.aiHit = {5, 5};
     s.aiDirection = Direction::Right;
@@ -198,7 +198,7 @@ TEST(BrokenBoards, NothingLeftToFireAtFiresNothingInEveryState) {
         SCOPED_TRACE(c.name);
         GameState s = RunningBattle();
         FillBoard(s.computerShots, kindWater);
-        s.computerShots(1, 5).kind = kindHit;
+        s.computerShots.Set({1, 5}, kindHit);
         s.aiTargeting = c.targeting;
         s.aiHit = {1, 5};
         s.aiDirection = c.direction;
@@ -221,7 +221,7 @@ public:
             for (int x = 1; x <= kBoardSize; ++x) {
                 s.playerFleet(x, y).kind = Chance(kShipChance) ? KindOfShip(Between(2, 5)) : kindWater;
                 const int shot = Between(0, 4);
-                s.computerShots(x, y).kind = shot == 0 ? kindWater : shot == 1 ? kindHit : kindUnknown;
+                s.computerShots.Set({x, y}, shot == 0 ? kindWater : shot == 1 ? kindHit : kindUnknown);
             }
         }
         s.aiTargeting = Chance(kTargetingChance);

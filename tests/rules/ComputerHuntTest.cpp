@@ -17,7 +17,7 @@ TEST_F(ComputerTurnTest, HuntingDrawsTheColumnThenTheRow) {
 
 TEST_F(ComputerTurnTest, HuntingDrawsBothAgainForASquareAlreadyKnown) {
     Known({{3, 8}});
-    s.computerShots(6, 6).kind = kindHit;  // ruled out beside a sunk ship
+    s.computerShots.Set({6, 6}, kindHit);  // ruled out beside a sunk ship
     random.PushSquare({3, 8}).PushSquare({6, 6}).PushSquare({10, 10});
     EXPECT_EQ(Turn(), (ComputerShot{{10, 10}, ShotResult::Miss}));
     EXPECT_EQ(display.Calls(), ShotCalls({10, 10}));

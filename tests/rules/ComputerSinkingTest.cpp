@@ -67,7 +67,7 @@ TEST(MarkAroundSunkShip, RulesOutTheSquaresBesideAndBeyondTheShip) {
         s.playerFleet = BoardFromPicture(c.fleet);
         for (int y = 1; y <= kBoardSize; ++y) {
             for (int x = 1; x <= kBoardSize; ++x) {
-                if (IsShip(s.playerFleet(x, y).kind)) s.computerShots(x, y).kind = kindHit;
+                if (IsShip(s.playerFleet(x, y).kind)) s.computerShots.Set({x, y}, kindHit);
             }
         }
         MarkAroundSunkShip(s, c.square, c.towards);

@@ -30,14 +30,14 @@ protected:
     // The computer has already hit these squares, and is finishing the ship
     // from aiHit in direction (none while probing).
     void Targeting(const SquareList& hits, Coord aiHit, Direction direction) {
-        for (const Coord hit : hits) s.computerShots(hit).kind = kindHit;
+        for (const Coord hit : hits) s.computerShots.Set(hit, kindHit);
         s.aiTargeting = true;
         s.aiHit = aiHit;
         s.aiDirection = direction;
     }
 
     void Known(const SquareList& misses) {
-        for (const Coord miss : misses) s.computerShots(miss).kind = kindWater;
+        for (const Coord miss : misses) s.computerShots.Set(miss, kindWater);
     }
 
     // The drawing of the computer's shot at square, as ComputerTurn draws it.

@@ -1,10 +1,12 @@
 // Many seeded games played to the end through Game, the player firing at
 // random: the fleets obey the placement rule, the computer never fires twice
 // at a square nor at one it ruled out, every game ends within 100 shots, and
-// the counters, flags and messages agree with the boards throughout.
+// the counters, flags, messages and the computer's masks of unknown squares
+// agree with the boards throughout.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <vector>
 
@@ -52,7 +54,27 @@ private:
     }
 };
 
+// The computer's masks of unknown squares against masks built from its cells:
+// bit x of row y and bit y of column x for each unknown square, and nothing
+// in the frame.
+void ExpectMasksAgreeWithCells(const ShotsBoard& shots) {
+    std::array<unsigned, kBoardSize + 2> rows{};
+    std::array<unsigned, kBoardSize + 2> columns{};
+    for (int y = 1; y <= kBoardSize; ++y) {
+        for (int x = 1; x <= kBoardSize; ++x) {
+            if (shots(x, y).kind != kindUnknown) continue;
+            rows[y] |= 1u << x;
+            columns[x] |= 1u << y;
+        }
+    }
+    for (int line = 0; line <= kBoardSize + 1; ++line) {
+        EXPECT_EQ(shots.UnknownInRow(line), rows[line]) << "row " << line;
+        EXPECT_EQ(shots.UnknownInColumn(line), columns[line]) << "column " << line;
+    }
+}
+
 void ExpectStateAgreesWithBoards(const GameState& s, const ShotLog& log) {
+    ExpectMasksAgreeWithCells(s.computerShots);
     ExpectCountersAgreeWithBoards(s);
     const int playerSunk = SunkShips(s.playerFleet, s.computerShots);
     const int computerSunk = SunkShips(s.computerFleet, s.playerShots);
