@@ -11,6 +11,9 @@
 #include <cstdlib>
 #include <optional>
 #include <span>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "render/WaveImage.h"
 
@@ -32,6 +35,11 @@ std::span<const std::uint8_t> BytesOf(const QByteArray& bytes) {
 
 void ExitWithoutAudioTeardown(int status) {
     std::fflush(nullptr);  // _Exit would drop what stdio still buffers
+#ifdef __SANITIZE_ADDRESS__
+    // _Exit skips the exit handlers, and with them the leak checker's: what
+    // the window and the application have not given back is a leak by now.
+    __lsan_do_leak_check();
+#endif
     std::_Exit(status);
 }
 
