@@ -11,6 +11,7 @@ packages=(
     pulseaudio pulseaudio-utils python3
     xvfb xauth
     xdotool x11-utils
+    valgrind clang libclang-rt-14-dev
 )
 
 missing=()

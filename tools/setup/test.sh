@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test, then the same tests again with every
+# program under the address and undefined-behaviour sanitizers, then fuzzes
+# the wave header reader for half a minute.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash tools/setup/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+bash tools/setup/build.sh build-sanitized -DSEAWRANGLER_SANITIZE=ON -DSEAWRANGLER_BENCHMARKS=OFF
+ctest --test-dir build-sanitized --output-on-failure -j"$(nproc)"
+sh tests/fuzz/run_fuzz.sh build-fuzz 30
