@@ -14,6 +14,9 @@
 #include <optional>
 #include <span>
 #include <system_error>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "render/WaveImage.h"
 
@@ -49,6 +52,11 @@ std::optional<QString> SoundSinkModulePath() {
 
 void ExitWithoutAudioTeardown(int status) {
     std::fflush(nullptr);  // _Exit would drop what stdio still buffers
+#ifdef __SANITIZE_ADDRESS__
+    // _Exit skips the exit handlers, and with them the leak checker's: what
+    // the window and the application have not given back is a leak by now.
+    __lsan_do_leak_check();
+#endif
     std::_Exit(status);
 }
 

@@ -7,6 +7,7 @@
 //   --sound <id> <type>   play another resource instead
 //   --quit-after <ms>     end that long after the start, sound or not
 #include <QCoreApplication>
+#include <QObject>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
@@ -38,10 +39,12 @@ int OptionMs(const QStringList& args, const QString& option, int otherwise) {
 // The game starts a sound inside a click, whose handler must not be
 // interrupted by the events queued behind it: true when the start left a
 // queued event waiting.
-bool StartLeavesEventsWaiting(QCoreApplication& app, seawrangler::SoundPlayer& player,
-                              const Sound& sound) {
+bool StartLeavesEventsWaiting(seawrangler::SoundPlayer& player, const Sound& sound) {
     bool handledMeanwhile = false;
-    QMetaObject::invokeMethod(&app, [&handledMeanwhile] { handledMeanwhile = true; },
+    // The event is queued for an object of this call, which takes it along
+    // when the call returns: the flag it sets is gone by then.
+    QObject receiver;
+    QMetaObject::invokeMethod(&receiver, [&handledMeanwhile] { handledMeanwhile = true; },
                               Qt::QueuedConnection);
     player.PlayResourceSound(sound.id, sound.type);
     return !handledMeanwhile;
@@ -52,11 +55,11 @@ int Run(int& argc, char** argv) {
     seawrangler::SoundPlayer player;
 
     const Sound sound = SoundToPlay(app.arguments());
-    bool waited = StartLeavesEventsWaiting(app, player, sound);
+    bool waited = StartLeavesEventsWaiting(player, sound);
     bool started = player.IsPlaying();
     QThread::msleep(static_cast<unsigned long>(OptionMs(app.arguments(), QStringLiteral("--hold"), 0)));
     if (app.arguments().contains(QStringLiteral("--again"))) {
-        waited = StartLeavesEventsWaiting(app, player, sound) && waited;
+        waited = StartLeavesEventsWaiting(player, sound) && waited;
         started = started && player.IsPlaying();
     }
 

@@ -29,10 +29,12 @@ EXPLOSION_FRAMES = 9
 SYNC_SQUARES = ((SIDE, SIDE), (SIDE - 1, SIDE))
 MENU_GAME_X = 20  # the middle of "Game" on the menu bar, from the window's left
 HANDLED_TIMEOUT = 5  # seconds; an explosion holds the window for half of one
-START_TIMEOUT = 10
+# Bounds only, generous for a game under memcheck on a busy machine, where it
+# takes some 5 to 10 s to show its window and a few more to check its memory.
+START_TIMEOUT = 30
 # The computer may sink the whole fleet before the player's first hit.
 GAMES_FOR_A_HIT = 3
-EXIT_TIMEOUT = 10
+EXIT_TIMEOUT = 30
 
 
 def check(condition, message):

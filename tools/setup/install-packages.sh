@@ -13,6 +13,7 @@ packages=(
     xvfb xauth
     xdotool x11-utils
     appstream desktop-file-utils dpkg-dev file
+    valgrind clang libclang-rt-14-dev
 )
 
 missing=()
