@@ -36,6 +36,12 @@ start_pipewire() {
     started $!
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
     wait_for test -S "$work/bus"
+    # WirePlumber gives up altogether when it cannot watch logind's seats,
+    # which a machine without systemd (a container, a bare chroot) lacks; the
+    # seats only decide which user gets Bluetooth, of no use here.
+    mkdir -p "$HOME/.config/wireplumber/bluetooth.lua.d"
+    echo 'bluez_monitor.properties["with-logind"] = false' \
+        > "$HOME/.config/wireplumber/bluetooth.lua.d/80-without-logind.lua"
     pipewire > "$work/pipewire.log" 2>&1 &
     started $!
     wait_for test -S "$XDG_RUNTIME_DIR/pipewire-0"
