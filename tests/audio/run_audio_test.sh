@@ -75,15 +75,6 @@ if [ "$mode" = no-server ]; then
     exit 0
 fi
 
-wait_for() {
-    tries=100
-    until "$@" > /dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || { echo "gave up waiting for: $*"; cat "$work"/*.log; exit 1; }
-        sleep 0.1
-    done
-}
-
 start_sound_server "$server" probe
 
 if [ "$mode" = quit-while-playing ]; then

@@ -2,13 +2,25 @@
 # desktop runs: PulseAudio itself, or PipeWire answering PulseAudio's clients
 # (pipewire, wireplumber and pipewire-pulse, on a session bus of their own).
 # Sourced by the test scripts, which provide $work (a private directory that
-# also holds HOME), XDG_RUNTIME_DIR and wait_for.
+# also holds HOME and the servers' logs) and XDG_RUNTIME_DIR; it gives them
+# wait_for, which they use for their own servers too.
 #   start_sound_server <pulseaudio|pipewire> <sink name>
 #   stop_sound_server
 # Either kind listens on $XDG_RUNTIME_DIR/pulse/native, and its default sink
 # is a null sink of that name, whose monitor the tests record. Nothing of the
 # machine's own configuration is changed: what the servers keep for a user
 # goes under HOME, and the system's defaults are only read.
+
+# Runs the command given until it succeeds, for at most ten seconds; then
+# shows the servers' logs and ends the test.
+wait_for() {
+    tries=100
+    until "$@" > /dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || { echo "gave up waiting for: $*"; cat "$work"/*.log; exit 1; }
+        sleep 0.1
+    done
+}
 
 sound_server_pids=  # the last started first, to be stopped in that order
 
