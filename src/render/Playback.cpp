@@ -1,17 +1,16 @@
 // Delivering one sound: a stream of its own, the samples written a step at a
 // time, and a wait until the server has played them. Between any two steps the
 // sound may have been cut off by the next one, or have fallen so far behind
-// its hit, while the server stalled, that it is better not heard at all.
+// its hit, while the server stalled, that it is better not heard at all. The
+// server holds only a short buffer, so once the last step is written the
+// sound is nearly over and is played out whole.
 #include "render/Playback.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <thread>
 
 namespace seawrangler {
 namespace {
-
-using std::chrono::microseconds;
 
 // PipeWire's PulseAudio server pads the end of a stream with zero bytes,
 // which in unsigned 8-bit PCM (silence at 128) are the loudest sample there
@@ -37,11 +36,6 @@ std::vector<char> WidenedUnsigned(const char* samples, std::size_t length) {
 
 }  // namespace
 
-PlaybackClock PlaybackClock::Real() {
-    return {std::chrono::steady_clock::now,
-            [](std::chrono::milliseconds span) { std::this_thread::sleep_for(span); }};
-}
-
 std::optional<StreamFormat> Playback::StreamFormatOf(const WaveImage& wave) {
     const int bits = wave.bitsPerSample == kUnsignedBits ? kWidenedBits : wave.bitsPerSample;
     if (std::find(std::begin(kSentBits), std::end(kSentBits), bits) == std::end(kSentBits)) {
@@ -57,7 +51,7 @@ std::vector<char> Playback::StreamSamples(const WaveImage& wave, const char* sam
 
 Playback::Playback(StreamFormat format, std::vector<char> samples, PlaybackClock clock)
     : format_(format), samples_(std::move(samples)), clock_(std::move(clock)),
-      startedAt_(clock_.now()) {}
+      startedAt_(clock_()) {}
 
 PlaybackEnd Playback::Deliver(const OpenStreamFunction& openStream, std::string& whyNot) {
     std::unique_ptr<ServerStream> stream = openStream(format_, whyNot);
@@ -73,36 +67,26 @@ PlaybackEnd Playback::PlayInto(ServerStream& stream, std::string& whyNot) {
     const auto framesPerStep = static_cast<std::size_t>(format_.sampleRate * kStep.count() / 1000);
     const std::size_t step = std::max<std::size_t>(1, framesPerStep) * frameBytes;
     for (std::size_t sent = 0; sent < samples_.size(); sent += step) {
-        if (cutOff_) return PlaybackEnd::CutOff;
-        if (FellBehind(sent)) return PlaybackEnd::FellBehind;
+        if (const auto end = Interrupted(sent)) return *end;
         if (!stream.Write(samples_.data() + sent, std::min(step, samples_.size() - sent))) {
             whyNot = "the server stopped taking the sound";
             return PlaybackEnd::StreamFailed;
         }
     }
-    return WaitUntilHeard(stream, whyNot);
-}
-
-// The stream is closed only once the server has played it all, since closing
-// drops what it still holds.
-PlaybackEnd Playback::WaitUntilHeard(ServerStream& stream, std::string& whyNot) {
-    for (;;) {
-        if (cutOff_) return PlaybackEnd::CutOff;
-        if (FellBehind(samples_.size())) return PlaybackEnd::FellBehind;
-        const auto latency = stream.Latency();
-        if (!latency) {
-            whyNot = "the server lost the stream";
-            return PlaybackEnd::StreamFailed;
-        }
-        if (latency->count() == 0) return PlaybackEnd::Heard;
-        clock_.pause(std::min(kStep, std::chrono::ceil<std::chrono::milliseconds>(*latency)));
+    if (const auto end = Interrupted(samples_.size())) return *end;
+    if (!stream.Drain()) {
+        whyNot = "the server lost the stream";
+        return PlaybackEnd::StreamFailed;
     }
+    return PlaybackEnd::Heard;
 }
 
-bool Playback::FellBehind(std::size_t bytesSent) const {
-    const microseconds sentSound(static_cast<std::int64_t>(bytesSent) * 1'000'000 /
-                                 format_.BytesPerSecond());
-    return clock_.now() - startedAt_ > sentSound + kMostBehind;
+std::optional<PlaybackEnd> Playback::Interrupted(std::size_t bytesSent) const {
+    if (cutOff_) return PlaybackEnd::CutOff;
+    const std::chrono::microseconds sentSound(static_cast<std::int64_t>(bytesSent) * 1'000'000 /
+                                              format_.BytesPerSecond());
+    if (clock_() - startedAt_ > sentSound + kMostBehind) return PlaybackEnd::FellBehind;
+    return std::nullopt;
 }
 
 }  // namespace seawrangler

@@ -32,8 +32,9 @@ public:
     virtual ~ServerStream() = default;  // closing the stream drops what it still holds
     // Waits while the server's buffer is full; false when the stream failed.
     virtual bool Write(const char* bytes, std::size_t length) = 0;
-    // How long until all that was written has been heard, if the server says.
-    virtual std::optional<std::chrono::microseconds> Latency() = 0;
+    // Waits until the server has played all that was written; false when the
+    // stream failed.
+    virtual bool Drain() = 0;
 };
 
 // A new stream of the format, or nothing, and then whyNot says why.
@@ -44,21 +45,17 @@ using OpenStreamFunction =
 enum class PlaybackEnd { Heard, NoStream, CutOff, FellBehind, StreamFailed };
 
 // The worker's sense of time; tests pass a clock of their own.
-struct PlaybackClock {
-    std::function<std::chrono::steady_clock::time_point()> now;
-    std::function<void(std::chrono::milliseconds)> pause;
-
-    // The steady clock, and sleeping the worker's thread.
-    static PlaybackClock Real();
-};
+using PlaybackClock = std::function<std::chrono::steady_clock::time_point()>;
 
 class Playback {
 public:
     // A sound this far behind its hit is given up: a server that stalled and
-    // came back must not play an explosion long over.
-    static constexpr std::chrono::seconds kMostBehind{1};
-    // How much sound goes to the server a write, and how often the worker
-    // looks whether the sound was cut off.
+    // came back must not play an explosion long over. A server that is only
+    // slow to link a new stream to its output, as PipeWire's may be on a busy
+    // machine, is let in well before.
+    static constexpr std::chrono::seconds kMostBehind{2};
+    // How much sound goes to the server a write: the worker looks whether
+    // the sound was cut off between two.
     static constexpr std::chrono::milliseconds kStep{20};
 
     // The wave's samples as the server is sent them, or nothing when the
@@ -66,7 +63,7 @@ public:
     static std::optional<StreamFormat> StreamFormatOf(const WaveImage& wave);
     static std::vector<char> StreamSamples(const WaveImage& wave, const char* samples);
 
-    Playback(StreamFormat format, std::vector<char> samples, PlaybackClock clock = PlaybackClock::Real());
+    Playback(StreamFormat format, std::vector<char> samples, PlaybackClock clock = std::chrono::steady_clock::now);
 
     // On the worker: opens a stream and plays the sound into it, returning
     // once it has been heard, was cut off, fell behind or failed.
@@ -81,8 +78,9 @@ private:
     enum class Stage { Connecting, Playing, Over };
 
     PlaybackEnd PlayInto(ServerStream& stream, std::string& whyNot);
-    PlaybackEnd WaitUntilHeard(ServerStream& stream, std::string& whyNot);
-    bool FellBehind(std::size_t bytesSent) const;
+    // Whether the sound was cut off, or is now further behind its hit than
+    // the part already sent lets it be.
+    std::optional<PlaybackEnd> Interrupted(std::size_t bytesSent) const;
 
     StreamFormat format_;
     std::vector<char> samples_;

@@ -42,12 +42,7 @@ public:
         return pa_simple_write(stream_, bytes, length, nullptr) == 0;
     }
 
-    std::optional<std::chrono::microseconds> Latency() override {
-        int error = 0;
-        const pa_usec_t latency = pa_simple_get_latency(stream_, &error);
-        if (error != 0) return std::nullopt;
-        return std::chrono::microseconds(latency);
-    }
+    bool Drain() override { return pa_simple_drain(stream_, nullptr) == 0; }
 
 private:
     pa_simple* stream_;

@@ -29,8 +29,8 @@ std::vector<char> Sound() {
 struct TestClock {
     Clock::time_point now{};
 
-    PlaybackClock Give() {
-        return {[this] { return now; }, [this](std::chrono::milliseconds span) { now += span; }};
+    PlaybackClock Give() const {
+        return [this] { return now; };
     }
 };
 
@@ -38,41 +38,31 @@ struct TestClock {
 // stream, which the playback closes when it is done.
 struct StreamScript {
     std::function<bool(std::size_t writeNumber)> beforeWrite = [](std::size_t) { return true; };
-    bool latencyFails = false;
-    bool neverPlays = false;
+    bool drainFails = false;
     std::vector<char> taken;
     std::vector<std::size_t> writeLengths;
-    Clock::time_point firstWriteAt{};
+    bool drained = false;
 };
 
-// Takes every write unless its script says otherwise, and plays at the test
-// clock's pace: what was written is heard once as much time has passed.
+// Takes every write and drains, unless its script says otherwise.
 class StandInStream : public ServerStream {
 public:
-    StandInStream(StreamScript& script, const TestClock& clock) : script_(script), clock_(clock) {}
+    explicit StandInStream(StreamScript& script) : script_(script) {}
 
     bool Write(const char* bytes, std::size_t length) override {
         if (!script_.beforeWrite(script_.writeLengths.size())) return false;
-        if (script_.writeLengths.empty()) script_.firstWriteAt = clock_.now;
         script_.taken.insert(script_.taken.end(), bytes, bytes + length);
         script_.writeLengths.push_back(length);
         return true;
     }
 
-    std::optional<std::chrono::microseconds> Latency() override {
-        if (script_.latencyFails) return std::nullopt;
-        const std::chrono::microseconds written(script_.taken.size() * 1'000'000 /
-                                                kFormat.BytesPerSecond());
-        const auto played = script_.neverPlays
-                                ? 0us
-                                : std::chrono::duration_cast<std::chrono::microseconds>(
-                                      clock_.now - script_.firstWriteAt);
-        return std::max(0us, written - played);
+    bool Drain() override {
+        script_.drained = !script_.drainFails;
+        return script_.drained;
     }
 
 private:
     StreamScript& script_;
-    const TestClock& clock_;
 };
 
 // Public: the table of cases below arranges a delivery through it.
@@ -89,7 +79,7 @@ public:
             [this](const StreamFormat& format, std::string&) -> std::unique_ptr<ServerStream> {
                 EXPECT_EQ(format.bitsPerSample, kFormat.bitsPerSample);
                 whileConnecting();
-                return std::make_unique<StandInStream>(stream, clock);
+                return std::make_unique<StandInStream>(stream);
             },
             whyNot);
     }
@@ -100,7 +90,7 @@ TEST_F(PlaybackTest, TheWholeSoundGoesOutInStepsOfWholeFramesAndIsHeardToTheEnd)
     EXPECT_EQ(stream.taken, Sound());
     EXPECT_EQ(stream.writeLengths, std::vector<std::size_t>(kSoundBytes / kStepBytes, kStepBytes));
     // Closed only once all of it has been played, not as soon as it was written.
-    EXPECT_GE(clock.now - Clock::time_point{}, 500ms);
+    EXPECT_TRUE(stream.drained);
     EXPECT_FALSE(playback.IsPlaying());
 }
 
@@ -149,7 +139,7 @@ void CutOffAtTheFifthWrite(PlaybackTest& t) {
         return true;
     };
 }
-void CutOffWhileTheTailPlays(PlaybackTest& t) {
+void CutOffAtTheLastWrite(PlaybackTest& t) {
     t.stream.beforeWrite = [&t](std::size_t n) {
         if (n == 24) t.playback.CutOff();
         return true;
@@ -170,11 +160,17 @@ void ServerStallsInTheMiddle(PlaybackTest& t) {
         return true;
     };
 }
-void ServerNeverPlaysTheTail(PlaybackTest& t) { t.stream.neverPlays = true; }
+// The last step was taken only after the server had stalled a while.
+void ServerStallsAtTheEnd(PlaybackTest& t) {
+    t.stream.beforeWrite = [&t](std::size_t n) {
+        if (n == 24) t.clock.now += Playback::kMostBehind + 1s;
+        return true;
+    };
+}
 void ServerRefusesTheSixthWrite(PlaybackTest& t) {
     t.stream.beforeWrite = [](std::size_t n) { return n != 5; };
 }
-void ServerLosesTheStreamInTheTail(PlaybackTest& t) { t.stream.latencyFails = true; }
+void ServerLosesTheStreamInTheTail(PlaybackTest& t) { t.stream.drainFails = true; }
 
 class PlaybackInterruptionTest : public PlaybackTest,
                                  public ::testing::WithParamInterface<InterruptionCase> {};
@@ -184,6 +180,7 @@ TEST_P(PlaybackInterruptionTest, EndsAsExpectedWithThePartWrittenBefore) {
     EXPECT_EQ(Deliver(), GetParam().end);
     EXPECT_EQ(stream.writeLengths.size(), GetParam().writes);
     EXPECT_TRUE(std::equal(stream.taken.begin(), stream.taken.end(), Sound().begin()));
+    EXPECT_EQ(stream.drained, GetParam().end == PlaybackEnd::Heard);
     EXPECT_FALSE(playback.IsPlaying());
 }
 
@@ -192,11 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         InterruptionCase{"CutOffWhileConnecting", CutOffWhileConnecting, PlaybackEnd::CutOff, 0},
         InterruptionCase{"CutOffAtTheFifthWrite", CutOffAtTheFifthWrite, PlaybackEnd::CutOff, 5},
-        InterruptionCase{"CutOffWhileTheTailPlays", CutOffWhileTheTailPlays, PlaybackEnd::CutOff, 25},
+        InterruptionCase{"CutOffAtTheLastWrite", CutOffAtTheLastWrite, PlaybackEnd::CutOff, 25},
         InterruptionCase{"ServerLetsItInLate", ServerLetsItInLate, PlaybackEnd::FellBehind, 0},
         InterruptionCase{"ServerLetsItInSlowly", ServerLetsItInSlowly, PlaybackEnd::Heard, 25},
         InterruptionCase{"ServerStallsInTheMiddle", ServerStallsInTheMiddle, PlaybackEnd::FellBehind, 6},
-        InterruptionCase{"ServerNeverPlaysTheTail", ServerNeverPlaysTheTail, PlaybackEnd::FellBehind, 25},
+        InterruptionCase{"ServerStallsAtTheEnd", ServerStallsAtTheEnd, PlaybackEnd::FellBehind, 25},
         InterruptionCase{"ServerRefusesTheSixthWrite", ServerRefusesTheSixthWrite,
                          PlaybackEnd::StreamFailed, 5},
         InterruptionCase{"ServerLosesTheStreamInTheTail", ServerLosesTheStreamInTheTail,
