@@ -20,7 +20,6 @@ constexpr int kUnsignedBits = 8;
 constexpr int kUnsignedSilence = 128;
 constexpr int kWidenedBits = 16;
 constexpr int kWidening = 256;  // from an 8-bit step to a 16-bit one
-constexpr int kSentBits[] = {16, 24, 32};
 
 std::vector<char> WidenedUnsigned(const char* samples, std::size_t length) {
     std::vector<char> widened(length * sizeof(std::int16_t));
@@ -36,12 +35,9 @@ std::vector<char> WidenedUnsigned(const char* samples, std::size_t length) {
 
 }  // namespace
 
-std::optional<StreamFormat> Playback::StreamFormatOf(const WaveImage& wave) {
+StreamFormat Playback::StreamFormatOf(const WaveImage& wave) {
     const int bits = wave.bitsPerSample == kUnsignedBits ? kWidenedBits : wave.bitsPerSample;
-    if (std::find(std::begin(kSentBits), std::end(kSentBits), bits) == std::end(kSentBits)) {
-        return std::nullopt;
-    }
-    return StreamFormat{wave.sampleRate, wave.channels, bits};
+    return {wave.sampleRate, wave.channels, bits};
 }
 
 std::vector<char> Playback::StreamSamples(const WaveImage& wave, const char* samples) {

@@ -58,12 +58,12 @@ public:
     // the sound was cut off between two.
     static constexpr std::chrono::milliseconds kStep{20};
 
-    // The wave's samples as the server is sent them, or nothing when the
-    // server has no format for them.
-    static std::optional<StreamFormat> StreamFormatOf(const WaveImage& wave);
+    // The wave's samples as the server is sent them.
+    static StreamFormat StreamFormatOf(const WaveImage& wave);
     static std::vector<char> StreamSamples(const WaveImage& wave, const char* samples);
 
-    Playback(StreamFormat format, std::vector<char> samples, PlaybackClock clock = std::chrono::steady_clock::now);
+    Playback(StreamFormat format, std::vector<char> samples,
+             PlaybackClock clock = std::chrono::steady_clock::now);
 
     // On the worker: opens a stream and plays the sound into it, returning
     // once it has been heard, was cut off, fell behind or failed.

@@ -7,6 +7,8 @@
 #include <pulse/simple.h>
 
 #include <QLoggingCategory>
+#include <cstdint>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -20,14 +22,15 @@ constexpr const char* kStreamName = "Explosion";
 // The server's buffer for the stream: short, so that the sound is heard at
 // once and a cut-off one stops soon after.
 constexpr std::chrono::milliseconds kServerBuffer{100};
-constexpr std::uint32_t kServerDefault = static_cast<std::uint32_t>(-1);
+constexpr std::uint32_t kServerChooses = static_cast<std::uint32_t>(-1);
 
-std::optional<pa_sample_format_t> PulseFormatOf(int bitsPerSample) {
+// The wave image's reader lets only these widths through.
+pa_sample_format_t PulseFormatOf(int bitsPerSample) {
     switch (bitsPerSample) {
         case 16: return PA_SAMPLE_S16LE;
         case 24: return PA_SAMPLE_S24LE;
         case 32: return PA_SAMPLE_S32LE;
-        default: return std::nullopt;
+        default: return PA_SAMPLE_INVALID;  // which the server is never asked for
     }
 }
 
@@ -48,8 +51,32 @@ private:
     pa_simple* stream_;
 };
 
+// A playback stream on the server that the environment names, or the
+// session's own; nothing when there is no server or it refuses the stream.
+std::unique_ptr<ServerStream> OpenPulseStream(const StreamFormat& format, std::string& whyNot) {
+    pa_sample_spec spec{};
+    spec.format = PulseFormatOf(format.bitsPerSample);
+    spec.rate = static_cast<std::uint32_t>(format.sampleRate);
+    spec.channels = static_cast<std::uint8_t>(format.channels);
+    pa_buffer_attr buffer{};
+    buffer.maxlength = kServerChooses;
+    buffer.tlength =
+        static_cast<std::uint32_t>(format.BytesPerSecond() * kServerBuffer.count() / 1000);
+    buffer.prebuf = kServerChooses;
+    buffer.minreq = kServerChooses;
+    buffer.fragsize = kServerChooses;
+    int error = 0;
+    pa_simple* stream = pa_simple_new(nullptr, kClientName, PA_STREAM_PLAYBACK, nullptr, kStreamName,
+                                      &spec, nullptr, &buffer, &error);
+    if (!stream) {
+        whyNot = pa_strerror(error);
+        return nullptr;
+    }
+    return std::make_unique<PulseStream>(stream);
+}
+
 // Why a hit was silent, for QT_LOGGING_RULES="seawrangler.sound.info=true".
-void Report(PlaybackEnd end, const std::string& whyNot) {
+void LogWhyNotHeard(PlaybackEnd end, const std::string& whyNot) {
     switch (end) {
         case PlaybackEnd::Heard:
         case PlaybackEnd::CutOff: return;
@@ -70,36 +97,10 @@ void Report(PlaybackEnd end, const std::string& whyNot) {
 void DeliverOnWorker(const std::shared_ptr<Playback>& playback) {
     std::string whyNot;
     const PlaybackEnd end = playback->Deliver(OpenPulseStream, whyNot);
-    Report(end, whyNot);
+    LogWhyNotHeard(end, whyNot);
 }
 
 }  // namespace
-
-std::unique_ptr<ServerStream> OpenPulseStream(const StreamFormat& format, std::string& whyNot) {
-    const auto sampleFormat = PulseFormatOf(format.bitsPerSample);
-    if (!sampleFormat) {
-        whyNot = "no sample format of " + std::to_string(format.bitsPerSample) + " bits";
-        return nullptr;
-    }
-    pa_sample_spec spec{};
-    spec.format = *sampleFormat;
-    spec.rate = static_cast<std::uint32_t>(format.sampleRate);
-    spec.channels = static_cast<std::uint8_t>(format.channels);
-    pa_buffer_attr buffer{};
-    buffer.maxlength = kServerDefault;
-    buffer.tlength = static_cast<std::uint32_t>(format.BytesPerSecond() * kServerBuffer.count() / 1000);
-    buffer.prebuf = kServerDefault;
-    buffer.minreq = kServerDefault;
-    buffer.fragsize = kServerDefault;
-    int error = 0;
-    pa_simple* stream = pa_simple_new(nullptr, kClientName, PA_STREAM_PLAYBACK, nullptr, kStreamName,
-                                      &spec, nullptr, &buffer, &error);
-    if (!stream) {
-        whyNot = pa_strerror(error);
-        return nullptr;
-    }
-    return std::make_unique<PulseStream>(stream);
-}
 
 SoundSink::~SoundSink() { Stop(); }
 
@@ -109,9 +110,13 @@ SoundSink::~SoundSink() { Stop(); }
 bool SoundSink::Play(const WaveImage& wave, const char* samples) {
     const bool serverAnswering = !last_ || !last_->IsConnecting();
     Stop();
-    const auto format = Playback::StreamFormatOf(wave);
-    if (!serverAnswering || !format || wave.dataLength == 0) return false;
-    last_ = std::make_shared<Playback>(*format, Playback::StreamSamples(wave, samples));
+    if (wave.dataLength == 0) return false;
+    if (!serverAnswering) {
+        qCInfo(lcSound, "silent: the sound server has not let the last sound in yet");
+        return false;
+    }
+    last_ = std::make_shared<Playback>(Playback::StreamFormatOf(wave),
+                                       Playback::StreamSamples(wave, samples));
     try {
         std::thread(DeliverOnWorker, last_).detach();
     } catch (const std::system_error& error) {

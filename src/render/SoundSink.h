@@ -6,7 +6,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "render/Playback.h"
 #include "render/SoundOutput.h"
@@ -29,9 +28,5 @@ public:
 private:
     std::shared_ptr<Playback> last_;  // shared with its worker
 };
-
-// A playback stream on the server that the environment names, or the
-// session's own; nothing when there is no server or it refuses the stream.
-std::unique_ptr<ServerStream> OpenPulseStream(const StreamFormat& format, std::string& whyNot);
 
 }  // namespace seawrangler

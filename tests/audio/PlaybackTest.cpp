@@ -215,7 +215,7 @@ WaveImage Wave(int bitsPerSample, std::size_t dataLength) {
 TEST(StreamSamplesTest, EightBitSamplesAreWidenedToSixteenWhereZeroIsSilence) {
     const char samples[] = {static_cast<char>(128), static_cast<char>(255), 0, static_cast<char>(129)};
     const WaveImage wave = Wave(8, sizeof samples);
-    ASSERT_EQ(Playback::StreamFormatOf(wave)->bitsPerSample, 16);
+    ASSERT_EQ(Playback::StreamFormatOf(wave).bitsPerSample, 16);
     const std::vector<char> sent = Playback::StreamSamples(wave, samples);
     ASSERT_EQ(sent.size(), 2 * sizeof samples);
     const auto at = [&sent](std::size_t i) {
@@ -228,14 +228,13 @@ TEST(StreamSamplesTest, EightBitSamplesAreWidenedToSixteenWhereZeroIsSilence) {
     EXPECT_EQ(at(3), 256);
 }
 
-TEST(StreamSamplesTest, WiderSamplesGoAsTheyAreAndOddWidthsHaveNoFormat) {
+TEST(StreamSamplesTest, WiderSamplesGoAsTheyAre) {
     const char samples[] = {1, 2, 3, 4, 5, 6};
     for (const int bits : {16, 24, 32}) {
         const WaveImage wave = Wave(bits, sizeof samples);
-        EXPECT_EQ(Playback::StreamFormatOf(wave)->bitsPerSample, bits);
+        EXPECT_EQ(Playback::StreamFormatOf(wave).bitsPerSample, bits);
         EXPECT_EQ(Playback::StreamSamples(wave, samples), std::vector<char>(samples, samples + 6));
     }
-    for (const int bits : {4, 12, 20, 64}) EXPECT_FALSE(Playback::StreamFormatOf(Wave(bits, 6))) << bits;
 }
 
 }  // namespace
