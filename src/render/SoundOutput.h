@@ -1,7 +1,6 @@
 // The sound server as SoundPlayer reaches it, one sound at a time. The sound
 // sink module implements it; the player loads that module with the first
-// sound, so Qt Multimedia and the sound server's libraries stay out of the
-// program's start.
+// sound, so the sound server's libraries stay out of the program's start.
 #pragma once
 
 #include "render/WaveImage.h"
@@ -12,11 +11,13 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
 
-    // Starts the wave's samples, which stay where they are until Stop; false
-    // when they cannot be played, and then nothing plays.
+    // Starts a copy of the wave's samples in the background and returns at
+    // once, cutting off the sound still playing; false when they cannot be
+    // played, and then nothing plays.
     virtual bool Play(const WaveImage& wave, const char* samples) = 0;
     // Cuts off the sound being played, if any.
     virtual void Stop() = 0;
+    // Whether the server has let the last sound in and it is playing.
     virtual bool IsPlaying() const = 0;
 };
 

@@ -1,22 +1,16 @@
 // Loading and checking a wave image, and starting it through the sound sink
-// module, which is loaded with the first sound: Qt Multimedia and the sound
-// server's libraries, a third of the libraries the game would otherwise map,
-// would lengthen the program's start by some 3 ms for a sound that comes
-// only with the first hit.
+// module, which is loaded with the first sound: the sound server's libraries
+// would lengthen the program's start for a sound that comes only with the
+// first hit.
 #include "render/SoundPlayer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <system_error>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "render/WaveImage.h"
 
@@ -50,26 +44,16 @@ std::optional<QString> SoundSinkModulePath() {
 
 }  // namespace
 
-void ExitWithoutAudioTeardown(int status) {
-    std::fflush(nullptr);  // _Exit would drop what stdio still buffers
-#ifdef __SANITIZE_ADDRESS__
-    // _Exit skips the exit handlers, and with them the leak checker's: what
-    // the window and the application have not given back is a leak by now.
-    __lsan_do_leak_check();
-#endif
-    std::_Exit(status);
-}
-
 SoundPlayer::SoundPlayer() = default;
 
-// The output deletes its sink at once, before the application goes; the
-// module stays loaded until the process ends.
+// The output cuts off the last sound and waits for nothing; the module stays
+// loaded until the process ends, for the workers still running its code.
 SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::PlayResourceSound(int id, const QString& type) {
     auto image = LoadResource(id, type);
     if (!image) return;
-    // The sound that plays from soundData stops before soundData changes.
+    // A new sound cuts off the last, even one that cannot be played.
     if (output_) output_->Stop();
     soundData = std::move(*image);
     const auto wave = WaveImage::Parse(BytesOf(soundData));

@@ -12,7 +12,6 @@ namespace seawrangler {
 
 class SoundPlayer {
 public:
-    // Create after the application object.
     SoundPlayer();
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
@@ -23,7 +22,8 @@ public:
     // a word.
     void PlayResourceSound(int id, const QString& type);
 
-    // Whether a sound is being played right now.
+    // Whether a sound is being played right now; a sound just started is
+    // not, until the server has let it in.
     bool IsPlaying() const;
     // The wave image loaded last.
     const QByteArray& SoundData() const { return soundData; }
@@ -35,13 +35,5 @@ private:
     std::unique_ptr<SoundOutput> output_;
     bool outputMissing_ = false;
 };
-
-// Ends the process with the given status, to be called once the window, the
-// sound player and the application object are gone. Qt 6.4 tears its own
-// PulseAudio connection down in a static destructor, after main, without
-// holding the lock of the connection's thread, and that thread now and then
-// trips over it and aborts the exiting program. Nothing of ours is left to
-// tear down by then, so the process ends without those destructors.
-[[noreturn]] void ExitWithoutAudioTeardown(int status);
 
 }  // namespace seawrangler

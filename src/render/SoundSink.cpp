@@ -1,129 +1,138 @@
-// Handing a wave's samples to the sound server.
-//
-// The whole sound goes to the server the moment it starts. A sink that pulls
-// from a QBuffer is fed by timers of this thread, and the explosion holds
-// this thread for half a second right after starting the sound, so a pulled
-// sound would begin only when the frames are over. (A sink on a thread of its
-// own avoids that too, but Qt 6.4 then opens its PulseAudio connection on
-// that thread and tears it down unsafely as the program exits.)
+// Starting each sound on its worker, and the stream that worker plays into.
+// The window's thread never calls the server: it only hands a copy of the
+// samples to a new thread, which owns them from then on.
 #include "render/SoundSink.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QMediaDevices>
-#include <optional>
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <QLoggingCategory>
+#include <cstdint>
+#include <string>
+#include <system_error>
+#include <thread>
 
 namespace seawrangler {
 namespace {
 
-// PipeWire's PulseAudio server pads the end of a stream with zero bytes,
-// which in unsigned 8-bit PCM (silence at 128) are the loudest sample there
-// is: a click after every sound. So 8-bit samples go to the server widened to
-// 16 bits, where zero is silence.
-constexpr int kUnsignedBits = 8;
-constexpr int kUnsignedSilence = 128;
-constexpr int kWidenedBits = 16;
-constexpr int kWidening = 256;  // from an 8-bit step to a 16-bit one
+Q_LOGGING_CATEGORY(lcSound, "seawrangler.sound", QtWarningMsg)
 
-int SentBits(int bitsPerSample) { return bitsPerSample == kUnsignedBits ? kWidenedBits : bitsPerSample; }
+constexpr const char* kClientName = "Seawrangler";
+constexpr const char* kStreamName = "Explosion";
+// The server's buffer for the stream: short, so that the sound is heard at
+// once and a cut-off one stops soon after.
+constexpr std::chrono::milliseconds kServerBuffer{100};
+constexpr std::uint32_t kServerChooses = static_cast<std::uint32_t>(-1);
 
-QByteArray WidenedUnsigned(const char* samples, std::size_t length) {
-    QByteArray widened(static_cast<qsizetype>(length * sizeof(qint16)), Qt::Uninitialized);
-    auto* to = reinterpret_cast<qint16*>(widened.data());
-    for (std::size_t i = 0; i < length; ++i) {
-        to[i] = static_cast<qint16>((static_cast<unsigned char>(samples[i]) - kUnsignedSilence) * kWidening);
-    }
-    return widened;
-}
-
-std::optional<QAudioFormat::SampleFormat> SampleFormatFor(int bitsPerSample) {
+// The wave image's reader lets only these widths through.
+pa_sample_format_t PulseFormatOf(int bitsPerSample) {
     switch (bitsPerSample) {
-        case 16: return QAudioFormat::Int16;
-        case 32: return QAudioFormat::Int32;
-        default: return std::nullopt;        // 24-bit has no sink format
+        case 16: return PA_SAMPLE_S16LE;
+        case 24: return PA_SAMPLE_S24LE;
+        case 32: return PA_SAMPLE_S32LE;
+        default: return PA_SAMPLE_INVALID;  // which the server is never asked for
     }
 }
 
-std::optional<QAudioFormat> AudioFormatOf(const WaveImage& wave) {
-    const auto sampleFormat = SampleFormatFor(SentBits(wave.bitsPerSample));
-    if (!sampleFormat) return std::nullopt;
-    QAudioFormat format;
-    format.setSampleRate(wave.sampleRate);
-    format.setChannelCount(wave.channels);
-    format.setSampleFormat(*sampleFormat);
-    return format;
+class PulseStream : public ServerStream {
+public:
+    explicit PulseStream(pa_simple* stream) : stream_(stream) {}
+    ~PulseStream() override { pa_simple_free(stream_); }
+    PulseStream(const PulseStream&) = delete;
+    PulseStream& operator=(const PulseStream&) = delete;
+
+    bool Write(const char* bytes, std::size_t length) override {
+        return pa_simple_write(stream_, bytes, length, nullptr) == 0;
+    }
+
+    bool Drain() override { return pa_simple_drain(stream_, nullptr) == 0; }
+
+private:
+    pa_simple* stream_;
+};
+
+// A playback stream on the server that the environment names, or the
+// session's own; nothing when there is no server or it refuses the stream.
+std::unique_ptr<ServerStream> OpenPulseStream(const StreamFormat& format, std::string& whyNot) {
+    pa_sample_spec spec{};
+    spec.format = PulseFormatOf(format.bitsPerSample);
+    spec.rate = static_cast<std::uint32_t>(format.sampleRate);
+    spec.channels = static_cast<std::uint8_t>(format.channels);
+    pa_buffer_attr buffer{};
+    buffer.maxlength = kServerChooses;
+    buffer.tlength =
+        static_cast<std::uint32_t>(format.BytesPerSecond() * kServerBuffer.count() / 1000);
+    buffer.prebuf = kServerChooses;
+    buffer.minreq = kServerChooses;
+    buffer.fragsize = kServerChooses;
+    int error = 0;
+    pa_simple* stream = pa_simple_new(nullptr, kClientName, PA_STREAM_PLAYBACK, nullptr, kStreamName,
+                                      &spec, nullptr, &buffer, &error);
+    if (!stream) {
+        whyNot = pa_strerror(error);
+        return nullptr;
+    }
+    return std::make_unique<PulseStream>(stream);
+}
+
+// Why a hit was silent, for QT_LOGGING_RULES="seawrangler.sound.info=true".
+void LogWhyNotHeard(PlaybackEnd end, const std::string& whyNot) {
+    switch (end) {
+        case PlaybackEnd::Heard:
+        case PlaybackEnd::CutOff: return;
+        case PlaybackEnd::NoStream:
+            qCInfo(lcSound, "silent: no stream on the sound server: %s", whyNot.c_str());
+            return;
+        case PlaybackEnd::FellBehind:
+            qCInfo(lcSound, "given up: the sound server fell more than %lld ms behind",
+                   static_cast<long long>(
+                       std::chrono::milliseconds(Playback::kMostBehind).count()));
+            return;
+        case PlaybackEnd::StreamFailed:
+            qCInfo(lcSound, "cut short: %s", whyNot.c_str());
+            return;
+    }
+}
+
+void DeliverOnWorker(const std::shared_ptr<Playback>& playback) {
+    std::string whyNot;
+    const PlaybackEnd end = playback->Deliver(OpenPulseStream, whyNot);
+    LogWhyNotHeard(end, whyNot);
 }
 
 }  // namespace
 
-// Qt 6.4's PulseAudio device takes everything it is given, cut only into the
-// blocks of its own memory pool, and takes nothing once its stream has failed.
-// Feeding the rest later would need this thread, which the explosion holds,
-// or a thread of the sink's own (see above), so a shortfall counts as failure.
-bool WriteWholeSound(QIODevice& server, const char* samples, qint64 length) {
-    qint64 written = 0;
-    while (written < length) {
-        const qint64 step = server.write(samples + written, length - written);
-        if (step <= 0) return false;
-        written += step;
-    }
-    return true;
-}
+SoundSink::~SoundSink() { Stop(); }
 
-// The event loop has ended: a sink can go at once, before the application.
-SoundSink::~SoundSink() { TakeStoppedSink(); }
-
+// A sound still waiting for the server to let it in means the server is not
+// answering: the next one waits neither, and is not heard. So no more than one
+// worker at a time is held by a hung server.
 bool SoundSink::Play(const WaveImage& wave, const char* samples) {
+    const bool serverAnswering = !last_ || !last_->IsConnecting();
     Stop();
     if (wave.dataLength == 0) return false;
-    const auto format = AudioFormatOf(wave);
-    if (!format) return false;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(*format)) return false;
-
-    const bool widen = wave.bitsPerSample == kUnsignedBits;
-    const QByteArray widened = widen ? WidenedUnsigned(samples, wave.dataLength) : QByteArray();
-    const char* sent = widen ? widened.constData() : samples;
-    const qint64 sentLength = widen ? widened.size() : static_cast<qint64>(wave.dataLength);
-
-    sink_ = std::make_unique<QAudioSink>(device, *format);
-    QIODevice* server = sink_->start();
-    // The server queues more than its playback buffer when given more, so the
-    // buffer stays short and the sound starts without delay. Stopping the sink
-    // drops any part the server took: the whole sound or none.
-    if (!server || !WriteWholeSound(*server, sent, sentLength)) {
-        Stop();
+    if (!serverAnswering) {
+        qCInfo(lcSound, "silent: the sound server has not let the last sound in yet");
         return false;
     }
-    QObject::connect(sink_.get(), &QAudioSink::stateChanged, sink_.get(),
-                     [this](QAudio::State state) { ReleaseWhenDone(state); });
+    last_ = std::make_shared<Playback>(Playback::StreamFormatOf(wave),
+                                       Playback::StreamSamples(wave, samples));
+    try {
+        std::thread(DeliverOnWorker, last_).detach();
+    } catch (const std::system_error& error) {
+        qCInfo(lcSound, "silent: no thread to play on: %s", error.what());
+        last_.reset();
+        return false;
+    }
     return true;
 }
 
-// Qt 6.4 runs the event loop while it deletes a PulseAudio sink. A sink
-// deleted here, inside the click that starts the next explosion, would let
-// the clicks queued behind it in before the explosion is over, so the event
-// loop deletes it once the handler is done.
+// The sound cut off is kept, to know whether its worker still waits.
 void SoundSink::Stop() {
-    if (auto sink = TakeStoppedSink()) sink.release()->deleteLater();
+    if (last_) last_->CutOff();
 }
 
-bool SoundSink::IsPlaying() const { return sink_ && sink_->state() == QAudio::ActiveState; }
-
-std::unique_ptr<QAudioSink> SoundSink::TakeStoppedSink() {
-    if (sink_) {
-        sink_->disconnect();  // a sink let go of has nothing more to say
-        sink_->stop();        // drops what the server still holds of the sound
-    }
-    return std::move(sink_);
-}
-
-// A sink runs dry only when the server has played every sample. It is let go
-// of then, so a finished sound keeps no stream open on the server until the
-// program ends.
-void SoundSink::ReleaseWhenDone(QAudio::State state) {
-    if (state == QAudio::IdleState) Stop();
-}
+bool SoundSink::IsPlaying() const { return last_ && last_->IsPlaying(); }
 
 }  // namespace seawrangler
 

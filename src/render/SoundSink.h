@@ -1,19 +1,22 @@
-// The sound output on Qt Multimedia: the whole sound pushed to the server
-// through a QAudioSink. Built into the sound sink module.
+// The sound output on the desktop's sound server, through libpulse's simple
+// API, which PipeWire's PulseAudio server answers too. Each sound is played
+// by a worker thread of its own on a connection of its own, so a server that
+// was restarted is simply found again, and one that hangs holds only that
+// worker. Built into the sound sink module.
 #pragma once
 
-#include <QAudioSink>
-#include <QIODevice>
 #include <memory>
 
+#include "render/Playback.h"
 #include "render/SoundOutput.h"
 
 namespace seawrangler {
 
 class SoundSink : public SoundOutput {
 public:
-    // Create after the application object.
     SoundSink() = default;
+    // Cuts off the sound still playing; its worker closes its stream and
+    // ends on its own.
     ~SoundSink() override;
     SoundSink(const SoundSink&) = delete;
     SoundSink& operator=(const SoundSink&) = delete;
@@ -23,14 +26,7 @@ public:
     bool IsPlaying() const override;
 
 private:
-    std::unique_ptr<QAudioSink> TakeStoppedSink();
-    void ReleaseWhenDone(QAudio::State state);
-
-    std::unique_ptr<QAudioSink> sink_;
+    std::shared_ptr<Playback> last_;  // shared with its worker
 };
-
-// Hands all the samples to the sound server's device, a write at a time for
-// as long as it takes some; false unless it took every byte.
-bool WriteWholeSound(QIODevice& server, const char* samples, qint64 length);
 
 }  // namespace seawrangler

@@ -1,6 +1,7 @@
 // Holds Qt's messages back while the application connects to the desktop, so
-// that a display that cannot be opened is told in one line of the program's
-// own and an exit with status 1, not in Qt's several lines and an abort.
+// that a display that cannot be opened is told first in one line of the
+// program's own, then in Qt's words, and ends in an exit with status 1, not
+// an abort.
 #pragma once
 
 #include <QString>
@@ -30,6 +31,8 @@ private:
         QString text;
     };
     static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text);
+    [[noreturn]] static void CannotOpenDisplay(const QMessageLogContext& context, const QString& text);
+    void ForEachHeld(QtMessageHandler handle) const;
 
     QtMessageHandler previous_ = nullptr;
     std::vector<Held> held_;

@@ -7,6 +7,7 @@
 //   --sound <id> <type>   play another resource instead
 //   --quit-after <ms>     end that long after the start, sound or not
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QStringList>
 #include <QThread>
@@ -19,6 +20,10 @@
 namespace {
 
 constexpr int kRunMs = 3000;  // the sound lasts 2135 ms
+// How long a sound may take to be let in by the server; the probe waits that
+// long before it calls the sound silent.
+constexpr int kServerAnswerMs = 1000;
+constexpr int kLookEveryMs = 2;
 
 struct Sound {
     int id = seawrangler::kExplosionSoundId;
@@ -50,17 +55,29 @@ bool StartLeavesEventsWaiting(seawrangler::SoundPlayer& player, const Sound& sou
     return !handledMeanwhile;
 }
 
-int Run(int& argc, char** argv) {
+// The sound starts on a thread of its own, as soon as the server lets it in.
+bool StartsPlaying(const seawrangler::SoundPlayer& player) {
+    const QDeadlineTimer deadline(kServerAnswerMs);
+    while (!player.IsPlaying()) {
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(kLookEveryMs);
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     seawrangler::SoundPlayer player;
 
     const Sound sound = SoundToPlay(app.arguments());
     bool waited = StartLeavesEventsWaiting(player, sound);
-    bool started = player.IsPlaying();
+    bool started = StartsPlaying(player);
     QThread::msleep(static_cast<unsigned long>(OptionMs(app.arguments(), QStringLiteral("--hold"), 0)));
     if (app.arguments().contains(QStringLiteral("--again"))) {
         waited = StartLeavesEventsWaiting(player, sound) && waited;
-        started = started && player.IsPlaying();
+        started = StartsPlaying(player) && started;
     }
 
     std::printf("%s\n", waited ? "events waited" : "events handled while starting");
@@ -71,9 +88,3 @@ int Run(int& argc, char** argv) {
                        &QCoreApplication::quit);
     return app.exec();
 }
-
-}  // namespace
-
-// Ends as the game does: the player and the application first, then the
-// process without Qt's static teardown.
-int main(int argc, char** argv) { seawrangler::ExitWithoutAudioTeardown(Run(argc, argv)); }

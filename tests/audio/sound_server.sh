@@ -5,7 +5,9 @@
 # also holds HOME and the servers' logs) and XDG_RUNTIME_DIR; it gives them
 # wait_for, which they use for their own servers too.
 #   start_sound_server <pulseaudio|pipewire> <sink name>
+#   restart_pulse_server <pulseaudio|pipewire> <sink name>
 #   stop_sound_server
+# $pulse_server_pid is the process that answers PulseAudio's clients.
 # Either kind listens on $XDG_RUNTIME_DIR/pulse/native, and its default sink
 # is a null sink of that name, whose monitor the tests record. Nothing of the
 # machine's own configuration is changed: what the servers keep for a user
@@ -23,6 +25,7 @@ wait_for() {
 }
 
 sound_server_pids=  # the last started first, to be stopped in that order
+pulse_server_pid=
 
 started() { sound_server_pids="$1 $sound_server_pids"; }
 
@@ -37,6 +40,7 @@ PA
     pulseaudio -n -F "$work/server.pa" --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
         --disable-shm=yes --log-target="file:$work/pulseaudio.log" &
     started $!
+    pulse_server_pid=$!
     wait_for pactl info
 }
 
@@ -59,8 +63,13 @@ start_pipewire() {
     wait_for test -S "$XDG_RUNTIME_DIR/pipewire-0"
     wireplumber > "$work/wireplumber.log" 2>&1 &
     started $!
-    pipewire-pulse > "$work/pipewire-pulse.log" 2>&1 &
+    start_pipewire_pulse "$1"
+}
+
+start_pipewire_pulse() {
+    pipewire-pulse >> "$work/pipewire-pulse.log" 2>&1 &
     started $!
+    pulse_server_pid=$!
     wait_for pactl info
     pactl load-module module-null-sink sink_name="$1" > /dev/null
     # WirePlumber takes the sink in a moment after it appears.
@@ -74,6 +83,17 @@ start_sound_server() {
         pulseaudio) start_pulseaudio "$2" ;;
         pipewire)   start_pipewire "$2" ;;
         *) echo "unknown sound server: $1"; exit 2 ;;
+    esac
+}
+
+# Kills the server that answers PulseAudio's clients, as a crash would, and
+# starts it again with a new null sink of that name.
+restart_pulse_server() {
+    kill -KILL "$pulse_server_pid"
+    wait "$pulse_server_pid" 2>/dev/null || true
+    case "$1" in
+        pulseaudio) start_pulseaudio "$2" ;;
+        pipewire)   start_pipewire_pulse "$2" ;;
     esac
 }
 

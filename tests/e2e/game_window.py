@@ -84,11 +84,11 @@ class GameProcess:
     def pid(self):
         return self._process.pid
 
-    def expect_exit(self, status):
+    def expect_exit(self, status, timeout=EXIT_TIMEOUT):
         try:
-            actual = self._process.wait(EXIT_TIMEOUT)
+            actual = self._process.wait(timeout)
         except subprocess.TimeoutExpired:
-            raise AssertionError(f"the game did not end within {EXIT_TIMEOUT} s") from None
+            raise AssertionError(f"the game did not end within {timeout} s") from None
         if actual != status:
             raise AssertionError(f"the game ended with status {actual}, not {status}")
 
@@ -189,14 +189,25 @@ class GameWindow:
         x, y, _, height = LBL_LINK
         desktop.xdotool(*desktop.click_at(self.left + x + height, self.top + y + height // 2))
 
-    def quit_from_menu(self):
-        """Opens the Game menu with the pointer and picks Quit by its access key."""
+    def open_menu(self, timeout=HANDLED_TIMEOUT):
+        """Opens the Game menu with the pointer; returns once it shows."""
         under_menu = (self.left, self.top, MENU_GAME_X * 4, PITCH)
         before = self.display.grab(*under_menu).rows
         desktop.xdotool(*desktop.click_at(self.left + MENU_GAME_X,
                                           self.top - self.menu_height // 2))
         desktop.wait_until(lambda: self.display.grab(*under_menu).rows != before,
-                           HANDLED_TIMEOUT, "the Game menu to open")
+                           timeout, "the Game menu to open")
+        return before
+
+    def close_menu(self, shown_before, timeout=HANDLED_TIMEOUT):
+        under_menu = (self.left, self.top, MENU_GAME_X * 4, PITCH)
+        desktop.xdotool(*desktop.press_key("Escape"))
+        desktop.wait_until(lambda: self.display.grab(*under_menu).rows == shown_before,
+                           timeout, "the Game menu to close")
+
+    def quit_from_menu(self):
+        """Opens the Game menu with the pointer and picks Quit by its access key."""
+        self.open_menu()
         desktop.xdotool(*desktop.press_key("q"))
 
     def press_key(self, key):

@@ -15,6 +15,13 @@
 # open_link:          the maker's link, with and without a program to open it.
 # sound_module:       a hit is heard, played by the sound module named after
 #                     the scenario.
+# sound_server_stops: the sound server is stopped (SIGSTOP) before a hit; the
+#                     window goes on answering and ends at once when asked.
+# sound_server_returns: the server is stopped and resumed, and killed and
+#                     started again; the next hit is heard whole each time.
+# The sound_server_ scenarios are given the file that holds the sound server's
+# process id, and may ask this script, with SIGUSR1, to kill the server and
+# start it again.
 set -eu
 
 game=$1
@@ -32,11 +39,13 @@ screen=1024x768x24
 work=$(mktemp -d)
 xvfb_pid=
 parec_pid=
+scenario_pid=
 stop() {
     [ -n "$1" ] && kill "$1" 2>/dev/null && wait "$1" 2>/dev/null
     return 0
 }
 cleanup() {
+    stop "$scenario_pid"
     stop "$parec_pid"
     stop_sound_server
     stop "$xvfb_pid"
@@ -87,8 +96,25 @@ else
     wait_for test -s "$work/rec.raw"
 fi
 
-# -B: no byte-code files in the source tree.
-python3 -B "$here/$scenario.py" "$game" "$assets" "$@"
+server_pid_file="$work/sound-server.pid"
+restart_server() {
+    restart_pulse_server "$server" e2e
+    echo "$pulse_server_pid" > "$server_pid_file.new"
+    mv "$server_pid_file.new" "$server_pid_file"  # never read half written
+}
+case "$scenario" in
+    sound_server_*)
+        echo "$pulse_server_pid" > "$server_pid_file"
+        set -- "$@" "$server_pid_file"
+        trap restart_server USR1 ;;
+esac
+
+# -B: no byte-code files in the source tree. In the background, so that a
+# signal to this script is handled at once rather than when it ends.
+python3 -B "$here/$scenario.py" "$game" "$assets" "$@" &
+scenario_pid=$!
+until status=0; wait "$scenario_pid" || status=$?; ! kill -0 "$scenario_pid" 2>/dev/null; do :; done
+[ "$status" -eq 0 ] || exit "$status"
 
 if [ "$scenario" = play_game ]; then
     # The recording runs behind the sound: stop it only when another second

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Starting the game where no display can be opened: it must say so in one
-# line of its own on standard error and exit with status 1, not abort.
+# Starting the game where no display can be opened: it must say so first in
+# one line of its own on standard error, then in Qt's words, and exit with
+# status 1, not abort.
 #   run_without_display.sh <seawrangler>
 # Cases: DISPLAY not set; DISPLAY naming an X server that is not running.
 set -eu
@@ -29,13 +30,14 @@ for display in unset ":$unused"; do
     status=0
     timeout "$guard" "$@" "$game" > "$work/out" 2> "$work/err" || status=$?
     lines=$(wc -l < "$work/err")
-    if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || [ -s "$work/out" ] \
-        || ! grep -q '^seawrangler: cannot open a display' "$work/err"; then
+    if [ "$status" -ne 1 ] || [ -s "$work/out" ] \
+        || ! head -1 "$work/err" | grep -q '^seawrangler: cannot open a display' \
+        || ! tail -n +2 "$work/err" | grep -q 'no Qt platform plugin could be initialized'; then
         echo "DISPLAY $display: status $status, $lines lines on standard error:"
         cat "$work/err" "$work/out"
         failed=1
     else
-        echo "DISPLAY $display: $(cat "$work/err")"
+        echo "DISPLAY $display: $(head -1 "$work/err"), then $((lines - 1)) lines of Qt's"
     fi
 done
 exit "$failed"

@@ -14,9 +14,9 @@ import check_installation
 
 FIELDS = {"Package": "seawrangler", "Section": "games"}
 FILLED_FIELDS = ("Version", "Architecture", "Maintainer", "Homepage", "Description")
-# The game links Qt's GUI and widgets, the module Qt Multimedia; the window
+# The game links Qt's GUI and widgets, the sound module libpulse; the window
 # prefers the Liberation fonts, which no library links.
-NEEDED = {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6multimedia6", "fonts-liberation2"}
+NEEDED = {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libpulse0", "fonts-liberation2"}
 PREFIX = "usr"
 
 

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake
-    qt6-base-dev qt6-base-private-dev qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
+    qt6-base-dev qt6-base-private-dev libpulse-dev qt6-qpa-plugins
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2
     pulseaudio pulseaudio-utils python3
