@@ -5,8 +5,11 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 
 #include "render/BoardGeometry.h"
+#include "render/FittingFont.h"
 #include "render/SchemeColors.h"
 #include "render/ShipSprites.h"
 
@@ -90,6 +93,20 @@ void DrawTiles(Picture& picture, int tileCode, ImageHolders& holders) {
     }
 }
 
+// Each letter and number stands in a square's width and height of its strip,
+// off the frame and the grid line, as the picture measures it.
+QFont LabelFont(const QFont& desktopFont) {
+    Picture measure(kTile, kTile, Qt::white);
+    QStringList labels;
+    for (int i = 1; i <= kBoardSize; ++i) labels << QString(ColumnLetter(i)) << QString::number(i);
+    return LargestFittingFont(desktopFont, [&](const QFont& font) {
+        measure.SetFont(font);
+        return std::all_of(labels.begin(), labels.end(), [&](const QString& label) {
+            return measure.TextWidth(label) <= kTile && measure.TextHeight(label) <= kTile;
+        });
+    });
+}
+
 constexpr bool IsShipCode(CellKind kind) { return kind >= kindShip2 && kind <= kindShip5; }
 
 }  // namespace
@@ -98,7 +115,7 @@ Picture NewBoardPicture() {
     const QPalette palette = QGuiApplication::palette();
     Picture picture(kBoardPixels, kBoardPixels, palette.color(kBoardBackgroundRole));
     picture.SetForeColor(palette.color(kBoardTextRole));
-    picture.SetFont(QGuiApplication::font());
+    picture.SetFont(LabelFont(QGuiApplication::font()));
     return picture;
 }
 

@@ -10,7 +10,8 @@
 namespace seawrangler {
 
 // A fresh board picture in the user's colour scheme: the window colour behind,
-// the window text colour and the application's font for lines and labels.
+// the window text colour for lines and labels, and the application's font,
+// made smaller where a label would not fit its strip.
 // A QGuiApplication must exist.
 Picture NewBoardPicture();
 

@@ -37,13 +37,20 @@ void Label::mouseMoveEvent(QMouseEvent* event) {
     emit MouseMove();
 }
 
-void Label::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void Label::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    clicks_.Pressed(*event);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+    clicks_.DoubleClicked(*event);
+}
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit Click();
-    }
+    const bool inside = rect().contains(event->position().toPoint());
+    if (clicks_.Released(*event, inside) == MouseStep::UpAndClick) emit Click();
 }
 
 }  // namespace seawrangler

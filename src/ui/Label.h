@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QLabel>
 
+#include "ui/LeftButtonClicks.h"
+
 namespace seawrangler {
 
 class Label : public QLabel {
@@ -23,13 +25,18 @@ public:
 
 signals:
     void MouseMove();
-    // After a press and release of the left button over the label.
+    // After a press and release of the left button over the label, not the
+    // second of a double click.
     void Click();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    LeftButtonClicks clicks_;
 };
 
 }  // namespace seawrangler

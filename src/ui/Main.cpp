@@ -241,11 +241,16 @@ void Main::Label2_MouseMove() { lblVostramere_->SetForeColor(kLinkNormal); }
 
 void Main::lblVostramere_MouseMove() { lblVostramere_->SetForeColor(kLinkHighlight); }
 
+// An opener that has started may still fail when it ends, long after the
+// click; that failure gets the box then.
 void Main::lblVostramere_Click() {
-    if (ShellOpen(makerWebAddress(), kShowNormal) >= kShellOpenFailureLimit) return;
-    // Every failure gets the same box, whatever its cause.
-    QMessageBox::warning(this, kNoBrowserTitle, kNoBrowserText);
+    const int result =
+        ShellOpen(makerWebAddress(), kShowNormal, this, [this] { ShowNoBrowserBox(); });
+    if (result < kShellOpenFailureLimit) ShowNoBrowserBox();
 }
+
+// Every failure gets the same box, whatever its cause.
+void Main::ShowNoBrowserBox() { QMessageBox::warning(this, kNoBrowserTitle, kNoBrowserText); }
 
 void Main::mnuNewGame_Click() { game_.NewGame(); }
 

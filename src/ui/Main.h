@@ -75,6 +75,7 @@ private:
     void ChooseFonts();
     void ConnectHandlers();
     void DescribeMessages();
+    void ShowNoBrowserBox();
 
     PictureDisplay display_;
     Game game_;

@@ -91,14 +91,11 @@ QPoint PictureBox::PicturePixel(const QMouseEvent& event) const {
     return {static_cast<int>(std::floor(inside.x())), static_cast<int>(std::floor(inside.y()))};
 }
 
-void PictureBox::mousePressEvent(QMouseEvent* event) {
-    const QPoint p = PicturePixel(*event);
-    emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
-}
+void PictureBox::mousePressEvent(QMouseEvent* event) { Report(*event, clicks_.Pressed(*event)); }
 
-// The second press of a double click is a press like any other, so it too is
-// followed by MouseUp and Click.
-void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    Report(*event, clicks_.DoubleClicked(*event));
+}
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = PicturePixel(*event);
@@ -106,9 +103,21 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = PicturePixel(*event);
-    emit MouseUp(event->button(), event->modifiers(), p.x(), p.y());
-    if (contentsRect().contains(p + contentsRect().topLeft())) emit Click();
+    const bool inside = contentsRect().contains(PicturePixel(*event) + contentsRect().topLeft());
+    Report(*event, clicks_.Released(*event, inside));
+}
+
+void PictureBox::Report(const QMouseEvent& event, MouseStep step) {
+    const QPoint p = PicturePixel(event);
+    switch (step) {
+    case MouseStep::None: return;
+    case MouseStep::Down: emit MouseDown(event.button(), event.modifiers(), p.x(), p.y()); return;
+    case MouseStep::Up: emit MouseUp(event.button(), event.modifiers(), p.x(), p.y()); return;
+    case MouseStep::UpAndClick:
+        emit MouseUp(event.button(), event.modifiers(), p.x(), p.y());
+        emit Click();
+        return;
+    }
 }
 
 }  // namespace seawrangler

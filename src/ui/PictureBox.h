@@ -1,11 +1,13 @@
 // A picture area of the window: presents its Picture's persistent image at
 // one screen pixel per image pixel, and reports the mouse as the game's
-// handlers expect it (MouseDown, MouseMove, MouseUp, then Click).
+// handlers expect it (MouseDown, MouseMove, MouseUp, then Click; the buttons
+// other than the left one only move the pointer).
 #pragma once
 
 #include <QFrame>
 
 #include "render/Picture.h"
+#include "ui/LeftButtonClicks.h"
 
 namespace seawrangler {
 
@@ -21,7 +23,7 @@ signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    // After a release over the picture, whichever button.
+    // After a release of the left button over the picture.
     void Click();
     // After each Refresh of the picture has reached the screen.
     void Refreshed();
@@ -36,8 +38,10 @@ protected:
 private:
     void PaintOnDevicePixels(QPainter& painter) const;
     QPoint PicturePixel(const QMouseEvent& event) const;
+    void Report(const QMouseEvent& event, MouseStep step);
 
     const Picture& picture_;
+    LeftButtonClicks clicks_;
 };
 
 }  // namespace seawrangler

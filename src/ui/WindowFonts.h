@@ -1,11 +1,10 @@
-// The fonts of the window's texts. The controls were laid out for narrow
-// fonts; every text must fit its control whole, so where a text would not
-// fit, the same family at the largest size that fits takes its place.
+// The fonts of the window's texts: the notices' own, and the fitting of every
+// text to its control (render/FittingFont.h), which the boards' labels share.
 #pragma once
 
 #include <QFont>
-#include <QSize>
-#include <QStringList>
+
+#include "render/FittingFont.h"
 
 namespace seawrangler {
 
@@ -14,13 +13,5 @@ namespace seawrangler {
 // labels were laid out for), else the family of the desktop's own font.
 // Taken from the font database, so no missing family is ever looked for.
 QFont NoticeFont();
-
-// Whether text fits box in font, once on each of rows lines one below the other.
-bool TextFits(const QFont& font, const QString& text, int rows, QSize box);
-
-// font itself when each of the texts fits box in it on rows lines; otherwise
-// the same family at the largest smaller size, in quarter points, at which
-// each of them fits.
-QFont LargestFittingFont(const QFont& font, const QStringList& texts, QSize box, int rows = 1);
 
 }  // namespace seawrangler

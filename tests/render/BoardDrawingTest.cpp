@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <ostream>
 
 #include "TestHolders.h"
 #include "core/Board.h"
@@ -191,6 +192,85 @@ TEST_F(BoardDrawingTest, LettersAreCentredAndNumbersStandHigher) {
         const int rise = firstLetter.top() - (number.top() - start);
         EXPECT_NEAR(rise, expectedRise, 1.0);
         EXPECT_GE(rise, 1);
+    }
+}
+
+// The pixels of ink within area, and the size of the rectangle they fill.
+struct Ink {
+    int pixels = 0;
+    QSize size;
+    bool operator==(const Ink&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Ink& ink) {
+    return out << ink.pixels << " pixels in " << ink.size.width() << " x " << ink.size.height();
+}
+
+Ink InkIn(const Picture& picture, const QRect& area, QRgb ink) {
+    Ink found;
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (picture.Pixel(x, y) != ink) continue;
+            ++found.pixels;
+            bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    found.size = bounds.size();
+    return found;
+}
+
+// The ink of text printed on its own, far from any edge, in picture's font.
+Ink InkAlone(const Picture& picture, const QString& text, QRgb ink) {
+    constexpr int kRoom = 4 * kSquarePitch;
+    Picture alone(kRoom, kRoom, QColor::fromRgb(kWindow));
+    alone.SetFont(picture.Font());
+    alone.SetForeColor(QColor::fromRgb(ink));
+    alone.CurrentX = alone.CurrentY = kSquarePitch;
+    alone.Print(text);
+    return InkIn(alone, QRect(0, 0, kRoom, kRoom), ink);
+}
+
+// Puts the desktop's font back however the test ends.
+class DesktopFontKept {
+public:
+    ~DesktopFontKept() { QGuiApplication::setFont(font_); }
+    const QFont& Font() const { return font_; }
+
+private:
+    const QFont font_ = QGuiApplication::font();
+};
+
+// With a large desktop font each letter and number is printed smaller, so
+// that it lies whole in its strip between the frame and the grid lines: it
+// shows there every pixel it shows printed on its own, none cut off at the
+// picture's edge or lost under a line. A small font is kept as it is.
+TEST_F(BoardDrawingTest, LabelsLieWhollyInTheirStripsAtTheDesktopsFontSize) {
+    constexpr QRgb kInk = 0xFFFF0000;
+    const DesktopFontKept desktop;
+    for (const qreal points : {18.0, 30.0, 6.0}) {
+        SCOPED_TRACE(points);
+        QFont font = desktop.Font();
+        font.setPointSizeF(points);
+        QGuiApplication::setFont(font);
+        Picture picture = NewBoardPicture();
+        picture.SetBackColor(QColor::fromRgb(kWindow));
+        picture.Cls();
+        picture.SetForeColor(QColor::fromRgb(kInk));
+        DrawEmptyBoard(picture, kNoTiles, holders_);
+
+        EXPECT_EQ(picture.Font().family(), font.family());
+        if (points < 10) EXPECT_EQ(picture.Font(), font);
+        EXPECT_LE(picture.Font().pointSizeF(), points);
+        for (int i = 1; i <= kBoardSize; ++i) {
+            SCOPED_TRACE(i);
+            const int start = kSquarePitch * i;
+            const QString letter(ColumnLetter(i));
+            const QString number = QString::number(i);
+            EXPECT_EQ(InkIn(picture, QRect(start, 1, kTile, kTile - 1), kInk), InkAlone(picture, letter, kInk))
+                << letter.toStdString();
+            EXPECT_EQ(InkIn(picture, QRect(1, start, kTile - 1, kTile), kInk), InkAlone(picture, number, kInk))
+                << number.toStdString();
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 // New Game from the menu and F2 in every phase, Quit and the close button
-// ending the program, and the link with an opener that works and without one.
+// ending the program, and the link with openers that work, fail and hang.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -7,8 +7,12 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "StandInOpener.h"
 #include "UrlRecorder.h"
 #include "WindowTest.h"
 #include "render/BoardDrawing.h"
@@ -143,33 +147,99 @@ private:
     int count_ = 0;
 };
 
-TEST_F(MenuAndLinkTest, TheLinkOpensTheMakersAddress) {
+constexpr int kOpenerTimeout = 5000;  // ms; a bound only
+
+void ClickLink(MenuAndLinkTest& t) { t.ClickAt(t.Window().lblVostramere(), {20, 8}); }
+
+TEST_F(MenuAndLinkTest, TheLinkHandsTheAddressToTheOpenerAsItsOneArgument) {
     Open();
-    UrlRecorder opener;
-    QDesktopServices::setUrlHandler("https", &opener, "Open");
+    StandInOpener opener("exit 0");
     BoxCloser boxes;
-    ClickAt(Window().lblVostramere(), {20, 8});
-    QDesktopServices::unsetUrlHandler("https");
-    ASSERT_EQ(opener.opened.size(), 1u);
-    EXPECT_EQ(opener.opened[0].toString(), Main::makerWebAddress());
+    ClickLink(*this);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.Starts().size() == 1; }, kOpenerTimeout));
+    const OpenerStart start = opener.Starts()[0];
+    EXPECT_EQ(start.arguments, QStringList{Main::makerWebAddress()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ProcessGone(start.pid); }, kOpenerTimeout))
+        << "the opener was never reaped";
     QTest::qWait(20);
     EXPECT_EQ(boxes.Count(), 0);
 }
 
-TEST_F(MenuAndLinkTest, WithoutAnOpenerEachClickShowsOneErrorBox) {
-    Open();  // the offscreen platform opens no addresses at all
-    BoxCloser boxes;
-    for (int click = 1; click <= 2; ++click) {
-        SCOPED_TRACE(click);
-        ClickAt(Window().lblVostramere(), {20, 8});
-        QTest::qWait(20);
-        EXPECT_EQ(boxes.Count(), click);
+// However the opener fails, every click gets one box, and an opener that was
+// started is reaped once it has ended.
+TEST_F(MenuAndLinkTest, EveryFailureOfTheOpenerShowsOneErrorBoxPerClick) {
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> behaviour;
+        QByteArray interpreter = "#!/bin/sh";
+    };
+    const Case cases[] = {
+        {"no opener on PATH (the offscreen platform opens nothing itself)", std::nullopt},
+        {"an opener that finds no browser", "exit 3"},
+        {"an opener killed by a signal", "kill -KILL $$"},
+        {"an opener that cannot be started", "exit 0", "#!/no/such/interpreter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        StandInOpener opener(c.behaviour, c.interpreter);
+        BoxCloser boxes;
+        for (int click = 1; click <= 2; ++click) {
+            SCOPED_TRACE(click);
+            ClickLink(*this);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.Count() >= click; }, kOpenerTimeout));
+            QTest::qWait(20);
+            EXPECT_EQ(boxes.Count(), click);
+        }
+        EXPECT_EQ(boxes.text, "Er is geen browser geïnstalleerd op uw systeem!");
+        EXPECT_EQ(boxes.title, "FOUT");
+        EXPECT_EQ(boxes.icon, QMessageBox::Warning);
+        EXPECT_EQ(boxes.buttons, QMessageBox::Ok);
+        EXPECT_TRUE(State().placingFleet);  // the game goes on
+        for (const OpenerStart& start : opener.Starts()) {
+            EXPECT_TRUE(ProcessGone(start.pid)) << "opener " << start.pid << " was never reaped";
+        }
+        EXPECT_EQ(ZombieChildren(), std::vector<pid_t>{});
     }
-    EXPECT_EQ(boxes.text, "Er is geen browser geïnstalleerd op uw systeem!");
-    EXPECT_EQ(boxes.title, "FOUT");
-    EXPECT_EQ(boxes.icon, QMessageBox::Warning);
-    EXPECT_EQ(boxes.buttons, QMessageBox::Ok);
-    EXPECT_TRUE(State().placingFleet);  // the game goes on
+}
+
+TEST_F(MenuAndLinkTest, AHangingOpenerHoldsUpNothingAndGetsTheBoxOnlyWhenItIsKilled) {
+    Open();
+    StandInOpener opener("exec /bin/sleep 600");
+    BoxCloser boxes;
+    ClickLink(*this);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.Starts().size() == 1; }, kOpenerTimeout));
+    const pid_t hanging = opener.Starts()[0].pid;
+
+    ClickSquare(Window().picUser(), {5, 5});  // the window answers at once
+    EXPECT_TRUE(State().anchorChosen);
+    QTest::qWait(300);
+    EXPECT_EQ(boxes.Count(), 0) << "a box while the opener still runs";
+
+    kill(hanging, SIGTERM);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes.Count() == 1; }, kOpenerTimeout));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessGone(hanging); }, kOpenerTimeout))
+        << "the opener was never reaped";
+    EXPECT_EQ(ZombieChildren(), std::vector<pid_t>{});
+}
+
+// Inside a sandbox Qt hands the address to the desktop's portal; a handler
+// of the test's own takes the portal's place.
+TEST_F(MenuAndLinkTest, InASandboxQtOpensTheAddress) {
+    Open();
+    StandInOpener opener("exit 0");
+    qputenv("SNAP", "/snap/seawrangler/1");
+    UrlRecorder portal;
+    QDesktopServices::setUrlHandler("https", &portal, "Open");
+    BoxCloser boxes;
+    ClickLink(*this);
+    QDesktopServices::unsetUrlHandler("https");
+    qunsetenv("SNAP");
+    ASSERT_EQ(portal.opened.size(), 1u);
+    EXPECT_EQ(portal.opened[0].toString(), Main::makerWebAddress());
+    QTest::qWait(20);
+    EXPECT_EQ(opener.Starts().size(), 0u);
+    EXPECT_EQ(boxes.Count(), 0);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The picture areas: their images on the screen pixel for pixel, presented
 // the moment they are refreshed, and Qt's mouse events turned into the
-// game's MouseDown, MouseMove, MouseUp and Click, whichever button.
+// game's MouseDown, MouseMove, MouseUp and Click, of the left button only.
 #include <QTest>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,33 +42,55 @@ protected:
     std::string events_;
 };
 
-TEST_F(PictureBoxTest, OneClickGivesDownUpAndClickWhicheverButton) {
+TEST_F(PictureBoxTest, OnlyTheLeftButtonGivesDownUpAndClickAndOthersOnlyMove) {
     struct Case {
-        Qt::MouseButton button;
+        const char* name;
+        std::function<void(PictureBoxTest&)> act;
         const char* events;
     };
+    const auto pressMoveRelease = [](Qt::MouseButton button) {
+        return [button](PictureBoxTest& t) {
+            t.Press(t.Window().picUser(), {37, 62}, button);
+            t.MoveTo(t.Window().picUser(), {38, 62});
+            t.Release(t.Window().picUser(), {38, 62}, button);
+        };
+    };
     const Case cases[] = {
-        {Qt::LeftButton, "down left 37,62 | up left 37,62 | click"},
-        {Qt::RightButton, "down right 37,62 | up right 37,62 | click"},
-        {Qt::MiddleButton, "down middle 37,62 | up middle 37,62 | click"},
+        {"left", pressMoveRelease(Qt::LeftButton),
+         "down left 37,62 | move left 38,62 | up left 38,62 | click"},
+        {"right", pressMoveRelease(Qt::RightButton), "move right 38,62"},
+        {"middle", pressMoveRelease(Qt::MiddleButton), "move middle 38,62"},
+        {"right pressed and released while the left is held",
+         [](PictureBoxTest& t) {
+             t.Press(t.Window().picUser(), {37, 62}, Qt::LeftButton);
+             QTest::mousePress(t.Window().windowHandle(), Qt::RightButton, {},
+                               t.Window().picUser()->mapTo(&t.Window(), QPoint(37, 62)));
+             QTest::mouseRelease(t.Window().windowHandle(), Qt::RightButton, {},
+                                 t.Window().picUser()->mapTo(&t.Window(), QPoint(37, 62)));
+             t.Release(t.Window().picUser(), {37, 62}, Qt::LeftButton);
+         },
+         "down left 37,62 | up left 37,62 | click"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.events);
+        SCOPED_TRACE(c.name);
         MoveTo(Window().picUser(), {37, 62});
         events_.clear();
-        Press(Window().picUser(), {37, 62}, c.button);
-        Release(Window().picUser(), {37, 62}, c.button);
+        c.act(*this);
         EXPECT_EQ(events_, c.events);
     }
 }
 
-TEST_F(PictureBoxTest, TheSecondClickOfADoubleClickIsAClickToo) {
+// As a double click always was: MouseDown, MouseUp, Click, then the second
+// press gives neither MouseDown nor Click, only its MouseUp.
+TEST_F(PictureBoxTest, TheSecondPressOfADoubleClickIsNoClick) {
     MoveTo(Window().picUser(), {100, 100});
     events_.clear();
     QTest::mouseDClick(Window().windowHandle(), Qt::LeftButton, {},
                        Window().picUser()->mapTo(&Window(), QPoint(100, 100)));
-    EXPECT_EQ(events_,
-              "down left 100,100 | up left 100,100 | click | down left 100,100 | up left 100,100 | click");
+    EXPECT_EQ(events_, "down left 100,100 | up left 100,100 | click | up left 100,100");
+    events_.clear();
+    ClickAt(Window().picUser(), {100, 100});  // the next click is whole again
+    EXPECT_EQ(events_, "down left 100,100 | up left 100,100 | click");
 }
 
 TEST_F(PictureBoxTest, MovesComeWithAndWithoutAButtonAndAReleaseElsewhereIsNoClick) {

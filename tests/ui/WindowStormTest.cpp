@@ -14,6 +14,7 @@
 
 #include "GameWatch.h"
 #include "StormInput.h"
+#include "StandInOpener.h"
 #include "UrlRecorder.h"
 #include "WindowTest.h"
 #include "core/RandomSource.h"
@@ -71,6 +72,7 @@ TEST_P(WindowStorm, KeepsEveryRule) {
     const std::uint64_t seed = GetParam();
     game_ = std::make_unique<GameRandom>(seed);
     InputStorm storm(seed);
+    StandInOpener noOpener;  // so Qt opens the address, through the recorder
     UrlRecorder opener;  // the link opens nothing, and no error box stops the storm
     QDesktopServices::setUrlHandler("https", &opener, "Open");
     OpenOn(*game_);
