@@ -259,14 +259,17 @@ TEST_F(BoardDrawingTest, LabelsLieWhollyInTheirStripsAtTheDesktopsFontSize) {
         DrawEmptyBoard(picture, kNoTiles, holders_);
 
         EXPECT_EQ(picture.Font().family(), font.family());
-        if (points < 10) EXPECT_EQ(picture.Font(), font);
+        if (points < 10) {
+            EXPECT_EQ(picture.Font(), font);
+        }
         EXPECT_LE(picture.Font().pointSizeF(), points);
         for (int i = 1; i <= kBoardSize; ++i) {
             SCOPED_TRACE(i);
             const int start = kSquarePitch * i;
             const QString letter(ColumnLetter(i));
             const QString number = QString::number(i);
-            EXPECT_EQ(InkIn(picture, QRect(start, 1, kTile, kTile - 1), kInk), InkAlone(picture, letter, kInk))
+            EXPECT_EQ(InkIn(picture, QRect(start, 1, kTile, kTile - 1), kInk),
+                      InkAlone(picture, letter, kInk))
                 << letter.toStdString();
             EXPECT_EQ(InkIn(picture, QRect(1, start, kTile - 1, kTile), kInk), InkAlone(picture, number, kInk))
                 << number.toStdString();
