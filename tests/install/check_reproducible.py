@@ -82,19 +82,16 @@ def file_dates(package):
 def differences(first, second):
     """Names the files in which two packages differ, to start a search."""
     with tempfile.TemporaryDirectory() as folder:
-        unpacked = []
+        contents = []
         for index, package in enumerate((first, second)):
             target = os.path.join(folder, str(index))
             subprocess.run(["dpkg-deb", "--raw-extract", package, target], check=True)
-            unpacked.append(target)
-        found = []
-        pending = [filecmp.dircmp(*unpacked)]
-        while pending:
-            compared = pending.pop()
-            found += [os.path.relpath(os.path.join(compared.left, name), unpacked[0])
-                      for name in compared.diff_files + compared.left_only + compared.right_only]
-            pending += compared.subdirs.values()
-        return found
+            contents.append({os.path.relpath(os.path.join(root, name), target):
+                             os.path.join(root, name)
+                             for root, _, names in os.walk(target) for name in names})
+        names = sorted(contents[0].keys() | contents[1].keys())
+        return [name for name in names if name not in contents[0] or name not in contents[1]
+                or not filecmp.cmp(contents[0][name], contents[1][name], shallow=False)]
 
 
 def sha256(path):
@@ -118,7 +115,9 @@ def main():
         for package in packages:
             print(f"{sha256(package)}  {os.path.relpath(package, work)}")
         if sha256(packages[0]) != sha256(packages[1]):
-            failures.append("the two packages differ in " + ", ".join(differences(*packages)))
+            differing = differences(*packages)
+            failures.append("the two packages differ in " + ", ".join(differing) if differing else
+                            "the two packages hold the same files but differ in their archives")
         dates = file_dates(packages[0])
         if dates != {commit_date}:
             failures.append(f"the package's files are dated {sorted(dates)}, not by the commit, "
