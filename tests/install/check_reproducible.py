@@ -21,6 +21,8 @@ PACKAGE_PARTS = "seawrangler_installed"
 # made at another time would be.
 OTHER_CHECKOUT_TIME = 1_000_000_000
 GIVEN_EPOCH = 1_234_567_890
+# ctest's sign for a test that cannot run here: a source without its history.
+SKIPPED = 77
 
 
 def run(*command, **options):
@@ -101,7 +103,12 @@ def sha256(path):
 
 def main():
     source, cmake, cpack = sys.argv[1:4]
-    commit = run("git", "-C", source, "rev-parse", "HEAD").strip()
+    head = subprocess.run(["git", "-C", source, "rev-parse", "HEAD"], capture_output=True,
+                          text=True)
+    if head.returncode != 0:
+        print(f"{source} is no git checkout, so there is no commit to clone")
+        return SKIPPED
+    commit = head.stdout.strip()
     commit_date = int(run("git", "-C", source, "log", "-1", "--format=%ct").strip())
     failures = []
     with tempfile.TemporaryDirectory() as work:
