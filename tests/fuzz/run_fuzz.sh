@@ -12,8 +12,7 @@ build=$1
 seconds=$2
 slow_input_seconds=5
 
-[ -f "$build/CMakeCache.txt" ] ||
-    cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$here" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build"
 
 corpus="$build/corpus"

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Checks an installed tree as a desktop and a software centre read it: the
-game, and its sound module where the game looks for it; the desktop entry,
-the AppStream metainfo and every committed icon size, each named by the
-application's id; then the two validators, which must find nothing to warn
-about.
-    check_installation.py <prefix> <app id> <module, from the prefix> <icons dir>"""
+game, and its sound module where the game looks for it; the manual page,
+the copyright and the changelog; the desktop entry, the AppStream metainfo
+and every committed icon size, each named by the application's id; then the
+two validators, which must find nothing to warn about.
+    check_installation.py <prefix> <app id> <program, from the prefix>
+                          <module, from the prefix> <icons dir>"""
 import configparser
+import gzip
 import os
 import re
 import subprocess
@@ -20,6 +22,9 @@ CATALOG_ICON_SIZE = 64
 # does not know; it says so as a mere remark, which is all it may say.
 APPSTREAM_VALIDATE = ["appstreamcli", "validate-tree", "--no-net", "--strict",
                       "--override=cid-maybe-not-rdns=pedantic"]
+MANUAL_PAGE = os.path.join("share", "man", "man6", "seawrangler.6.gz")
+MANUAL_PAGE_TITLE = ".TH SEAWRANGLER 6 "
+DOCUMENTS = os.path.join("share", "doc", "seawrangler")
 
 
 class Checks:
@@ -32,11 +37,22 @@ class Checks:
         return condition
 
 
-def check_program_files(checks, prefix, module):
-    program = os.path.join(prefix, "bin", PROGRAM)
+def check_program_files(checks, prefix, program, module):
+    program = os.path.join(prefix, program)
     checks.expect(os.path.isfile(program) and os.access(program, os.X_OK),
                   f"no program {program}")
     checks.expect(os.path.isfile(os.path.join(prefix, module)), f"no sound module {module}")
+
+
+def check_documents(checks, prefix):
+    page = os.path.join(prefix, MANUAL_PAGE)
+    if checks.expect(os.path.isfile(page), f"no manual page {page}"):
+        with gzip.open(page, "rt", encoding="utf-8") as text:
+            checks.expect(text.readline().startswith(MANUAL_PAGE_TITLE),
+                          f"{page} is not the page seawrangler(6)")
+    for name in ("copyright", "changelog.gz"):
+        document = os.path.join(prefix, DOCUMENTS, name)
+        checks.expect(os.path.isfile(document), f"no {document}")
 
 
 def check_desktop_entry(checks, path, app_id):
@@ -94,9 +110,10 @@ def check_validators(checks, prefix, desktop_entry):
     checks.expect(result.returncode == 0, f"appstreamcli:\n{result.stdout}{result.stderr}")
 
 
-def check_all(checks, prefix, app_id, module, icons):
+def check_all(checks, prefix, app_id, program, module, icons):
     desktop_entry = os.path.join(prefix, "share", "applications", f"{app_id}.desktop")
-    check_program_files(checks, prefix, module)
+    check_program_files(checks, prefix, program, module)
+    check_documents(checks, prefix)
     check_desktop_entry(checks, desktop_entry, app_id)
     check_metainfo(checks, os.path.join(prefix, "share", "metainfo", f"{app_id}.metainfo.xml"),
                    app_id)
@@ -114,9 +131,9 @@ def report(checks, what):
 
 
 def main():
-    prefix, app_id, module, icons = sys.argv[1:5]
+    prefix, app_id, program, module, icons = sys.argv[1:6]
     checks = Checks()
-    check_all(checks, prefix, app_id, module, icons)
+    check_all(checks, prefix, app_id, program, module, icons)
     return report(checks, prefix)
 
 

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Builds the Debian package with CPack, as `cpack -G DEB` in the build
 folder does, and checks it: its fields, the dependencies worked out from the
-game and its sound module together with the font the window prefers, and,
-unpacked, the same installation that check_installation.py checks, under /usr.
+game and its sound module together with the font the window prefers, the
+changelog's latest entry against the package's version, and, unpacked, the
+same installation that check_installation.py checks, under /usr with the
+game in /usr/games.
     check_package.py <cpack> <build dir> <app id> <module, from the prefix> <icons dir>"""
+import gzip
 import os
 import re
 import subprocess
@@ -18,6 +21,9 @@ FILLED_FIELDS = ("Version", "Architecture", "Maintainer", "Homepage", "Descripti
 # prefers the Liberation fonts, which no library links.
 NEEDED = {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libpulse0", "fonts-liberation2"}
 PREFIX = "usr"
+# Debian's place for games, from the prefix.
+PROGRAM = os.path.join("games", "seawrangler")
+CHANGELOG = os.path.join(check_installation.DOCUMENTS, "changelog.gz")
 
 
 def field(package, name):
@@ -52,7 +58,19 @@ def check_package(checks, package, app_id, module, icons):
         subprocess.run(["dpkg-deb", "--extract", package, unpacked], check=True)
         checks.expect(os.listdir(unpacked) == [PREFIX],
                       f"the package holds {os.listdir(unpacked)}, not only /{PREFIX}")
-        check_installation.check_all(checks, os.path.join(unpacked, PREFIX), app_id, module, icons)
+        prefix = os.path.join(unpacked, PREFIX)
+        check_installation.check_all(checks, prefix, app_id, PROGRAM, module, icons)
+        check_changelog_version(checks, os.path.join(prefix, CHANGELOG), field(package, "Version"))
+
+
+def check_changelog_version(checks, changelog, version):
+    """The latest entry, the first line, names the package and its version."""
+    if not os.path.isfile(changelog):
+        return  # check_installation has said so
+    with gzip.open(changelog, "rt", encoding="utf-8") as text:
+        latest = text.readline()
+    checks.expect(latest.startswith(f"seawrangler ({version}) "),
+                  f"the changelog's latest entry is {latest.strip()!r}, not version {version}")
 
 
 def main():

@@ -12,7 +12,7 @@ packages=(
     pipewire pipewire-pulse wireplumber dbus-daemon
     xvfb xauth
     xdotool x11-utils
-    appstream desktop-file-utils dpkg-dev file
+    appstream desktop-file-utils dpkg-dev lintian git
     valgrind clang libclang-rt-14-dev
 )
 

@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash tools/setup/build.sh
-exec build/bin/seawrangler
+exec build/games/seawrangler
