@@ -223,30 +223,18 @@ void MarkAroundSunkShip(GameState& state, Coord square, Direction towards) {
 }
 
 void RecordPlayerShipSunk(GameState& state, int length) {
-    auto& afloat = state.playerAfloat;  // by ship number - 1
-    switch (length) {
-        case 5: afloat[0] = false; break;
-        case 4: afloat[1] = false; break;
-        case 3:
-            // The two 3-long ships are told apart only by the order they sink in.
-            if (afloat[2]) {
-                afloat[2] = false;
-            } else {
-                afloat[3] = false;
-            }
-            break;
-        case 2: afloat[4] = false; break;
-        default: break;
-    }
-    if (afloat[0]) {
-        state.longestAfloat = 5;
-    } else if (afloat[1]) {
-        state.longestAfloat = 4;
-    } else if (afloat[2] || afloat[3]) {
-        state.longestAfloat = 3;
-    } else if (afloat[4]) {
-        state.longestAfloat = 2;
-    }
+    auto afloat = [&state](const ShipClass& ship) -> bool& {
+        return state.playerAfloat[ship.number - 1];
+    };
+    // The first of that length still afloat: the two 3-long ships are told
+    // apart only by the order they sink in.
+    const auto sunk = std::find_if(kFleet.begin(), kFleet.end(), [&](const ShipClass& ship) {
+        return ship.length == length && afloat(ship);
+    });
+    if (sunk != kFleet.end()) afloat(*sunk) = false;
+    // When none is left afloat, the game is over and the length stays.
+    const auto longest = std::find_if(kFleet.begin(), kFleet.end(), afloat);
+    if (longest != kFleet.end()) state.longestAfloat = longest->length;
 }
 
 void DrawComputerShot(Coord square, const Board& fleet, GameDisplay& display) {

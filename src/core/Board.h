@@ -8,8 +8,7 @@
 
 namespace seawrangler {
 
-// What a square holds. A ship square's code is its ship's length + 3, so any
-// code of 5 or more means a ship lies there.
+// What a square holds. A ship square's code is its ship's length + 3: 5 to 8.
 enum CellKind : int {
     kindNone = 0,     // a cell nothing has written yet, and the board's frame
     kindWater = 1,    // open water, or a miss on a shots board
@@ -24,7 +23,7 @@ enum CellKind : int {
 
 constexpr CellKind KindOfShip(int length) { return static_cast<CellKind>(length + 3); }
 constexpr int LengthOfShip(CellKind kind) { return kind - 3; }
-constexpr bool IsShip(CellKind kind) { return kind >= kindShip2; }
+constexpr bool IsShip(CellKind kind) { return kind >= kindShip2 && kind <= kindShip5; }
 
 // Only `kind` is ever read by the game; the other fields are filled in on the
 // computer's ships so that a fleet board says which ship is which.

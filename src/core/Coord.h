@@ -28,6 +28,9 @@ enum class Direction : int { None = 0, Left = 1, Up = 2, Right = 3, Down = 4 };
 inline constexpr Direction kAllDirections[] = {Direction::Left, Direction::Up, Direction::Right,
                                                Direction::Down};
 
+// Whether d is one of the four headings a ship or an arrow can point in.
+constexpr bool IsValidDirection(Direction d) { return d >= Direction::Left && d <= Direction::Down; }
+
 constexpr bool IsHorizontal(Direction d) { return static_cast<int>(d) % 2 == 1; }
 
 // (d + 2) mod 4 with 0 taken as 4, so the opposite of None is Up.

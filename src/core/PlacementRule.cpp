@@ -2,11 +2,6 @@
 #include "core/PlacementRule.h"
 
 namespace seawrangler {
-namespace {
-
-bool IsValidDirection(Direction d) { return d >= Direction::Left && d <= Direction::Down; }
-
-}  // namespace
 
 bool ShipFits(Coord start, Direction direction, int length, const Board& board) {
     // Every ship has a square; the player's placing length is 0 before the

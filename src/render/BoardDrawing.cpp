@@ -107,8 +107,6 @@ QFont LabelFont(const QFont& desktopFont) {
     });
 }
 
-constexpr bool IsShipCode(CellKind kind) { return kind >= kindShip2 && kind <= kindShip5; }
-
 }  // namespace
 
 Picture NewBoardPicture() {
@@ -152,7 +150,7 @@ void DrawSquare(Coord square, Picture& picture, const Board& board, ImageHolders
         return;
     default:
         // A hit keeps what is drawn on it, the last frame of its explosion.
-        if (IsShipCode(kind)) DrawShipSquare(square, picture, board, /*grayed=*/false, holders);
+        if (IsShip(kind)) DrawShipSquare(square, picture, board, /*grayed=*/false, holders);
         return;
     }
 }

@@ -14,12 +14,6 @@ inline constexpr int kShipPieces = 4;       // the columns of picShips and picGr
 inline constexpr int kExplosionFrames = 9;  // the columns of picExplosion
 inline constexpr int kHeadings = 4;         // the arrow tiles, one per heading
 
-// Whether d is one of the four headings a ship or an arrow can point in.
-constexpr bool IsHeading(Direction d) {
-    return static_cast<int>(d) >= static_cast<int>(Direction::Left) &&
-           static_cast<int>(d) <= static_cast<int>(Direction::Down);
-}
-
 struct ImageHolders {
     Picture picWater;      // 24 x 24 open water
     Picture picOnbekend;   // 24 x 24, no image: a flat square of its background colour
@@ -34,7 +28,7 @@ struct ImageHolders {
     // Every arrow is drawn over water, so no heading (None, or any code
     // outside 1..4) gives the plain water tile: no arrow at all.
     const Picture& Arrow(Direction d) const {
-        return IsHeading(d) ? picArrow[static_cast<int>(d) - 1] : picWater;
+        return IsValidDirection(d) ? picArrow[static_cast<int>(d) - 1] : picWater;
     }
 };
 

@@ -90,7 +90,7 @@ void DrawShipSquare(Coord square, Picture& picture, const Board& fleet, bool gra
 
 void DrawShipPiece(Picture& picture, Coord square, Direction heading, ShipPiece piece, bool grayed,
                    ImageHolders& holders) {
-    if (!IsHeading(heading)) return;
+    if (!IsValidDirection(heading)) return;
     const int code = static_cast<int>(heading);
     PutWaterInTemp(holders);
     // Left 3, up 0, right 1, down 2 quarter turns for the piece; the water

@@ -23,7 +23,7 @@ bool Fits(const GameState& state, Direction d) {
 }
 
 // The arrow squares are the anchor's four neighbours; the test looks at the
-// column first, as the placement has always done.
+// column first.
 Direction ArrowDirection(Coord square, Coord anchor) {
     if (square.x == anchor.x) {
         if (square.y == anchor.y - 1) return Direction::Up;
