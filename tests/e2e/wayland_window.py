@@ -48,19 +48,21 @@ def expected_client_area(content, menu_height):
 
 def client_area_placed(grab, water, content, menu_height, what):
     """The client area, once a screen shot shows it where it must lie in the
-    window's content; grab() takes the shot."""
-    expected = expected_client_area(content, menu_height)
-    found = None
+    window's content; grab() takes the shot, content() tells the content as
+    the compositor has it then."""
+    found = expected = window = None
 
     def placed():
-        nonlocal found
+        nonlocal found, expected, window
+        window = content()
+        expected = expected_client_area(window, menu_height)
         found = find_client_area(grab(), water)
         return found and all(abs(f - e) <= CENTRING_SLACK for f, e in zip(found, expected))
     try:
         desktop.wait_until(placed, HANDLED_TIMEOUT, what)
     except AssertionError:
         raise AssertionError(f"{what}: the client area lies at {found}, not at {expected} in "
-                             f"the window's {content}") from None
+                             f"the window's {window}") from None
     return found
 
 

@@ -57,6 +57,9 @@ class WestonGame:
             return found if found and condition(found) else None
         return desktop.wait_until(surface, timeout, what)
 
+    def content(self):
+        return content(self.weston.window(CAPTION))
+
     def shot(self):
         return self.display.grab(0, 0, *OUTPUT)
 
@@ -104,12 +107,12 @@ def play(window, assets):
     check(0 < menu_height < CLIENT_HEIGHT // 4, f"{menu_height} pixels for the menu bar")
     check(content(normal)[2:] == (CLIENT_WIDTH, menu_height + CLIENT_HEIGHT),
           f"the window opens at {normal[2:]}, its title bar and borders included")
-    client_area_placed(window.shot, window.water, content(normal), menu_height, "at the start")
+    client_area_placed(window.shot, window.water, window.content, menu_height, "at the start")
     check_fresh_boards(window.shot(), found, window.water, "at the start")
 
     maximized = window.click_and_wait(normal, MAXIMIZE, "maximize", found,
                                       lambda surface: surface[2] == OUTPUT[0])
-    found = client_area_placed(window.shot, window.water, content(maximized), menu_height,
+    found = client_area_placed(window.shot, window.water, window.content, menu_height,
                                "maximized")
     check_fresh_boards(window.shot(), found, window.water, "maximized")
 
