@@ -4,7 +4,6 @@
 
 #include <QGridLayout>
 #include <QIcon>
-#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <tuple>

@@ -13,8 +13,8 @@ namespace {
 
 constexpr Qt::WindowStates kCompositorSized = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// On X11 a window manager may leave a fixed-size window as it is whatever
-// state it gives it; only Wayland binds the size to the state.
+// On X11 a fixed-size window keeps its size whatever state the window manager
+// gives it, and stays as it always was; only Wayland binds size to state.
 bool StatesBindTheSize() { return QGuiApplication::platformName().startsWith(u"wayland"); }
 
 }  // namespace
