@@ -98,7 +98,8 @@ class Weston(_Compositor):
     of the X server's screen, which must be larger: the pointer leaves the
     output and enters it again once, as the back-end takes the pointer's
     position only as it enters its window and follows its moves from there.
-    Its debugging interface tells where its windows lie."""
+    It draws without OpenGL, whose frames a screen shot may catch half drawn,
+    and its debugging interface tells where its windows lie."""
 
     SOCKET = "seawrangler-weston"
 
@@ -108,9 +109,9 @@ class Weston(_Compositor):
 
     def start(self):
         folder = os.environ["XDG_RUNTIME_DIR"]
-        process = self._start(["weston", "--backend=x11-backend.so", "--no-config", "--debug",
-                               f"--socket={self.SOCKET}", f"--width={self.width}",
-                               f"--height={self.height}"], os.environ)
+        process = self._start(["weston", "--backend=x11-backend.so", "--use-pixman",
+                               "--no-config", "--debug", f"--socket={self.SOCKET}",
+                               f"--width={self.width}", f"--height={self.height}"], os.environ)
         self._wait_for(lambda: os.path.exists(os.path.join(folder, self.SOCKET)),
                        "weston's socket", process)
         self.socket = self.SOCKET

@@ -27,7 +27,6 @@ PANEL = (OUTPUT[0] // 2, 10)  # on weston's panel: the pointer there hides no wi
 TITLE_BAR, BORDER = 30, 3
 BUTTON, BUTTON_SPACING, BUTTONS_MARGIN = 18, 5, 8
 MAXIMIZE, CLOSE = 1, 0  # buttons counted from the right
-DARK = 128  # a button's sign is drawn in the text colour, dark on the light bar
 
 
 def content(surface):
@@ -68,12 +67,14 @@ class WestonGame:
                                   HANDLED_TIMEOUT, what)
 
     def click_button(self, surface, number, what):
-        """A click on a button of Qt's title bar, which must show its sign."""
+        """A click on a button of Qt's title bar, which must show its sign:
+        more than the bar's one colour, in the active or the inactive text
+        colour."""
         left, top, width, _ = surface
         x = left + width - BUTTONS_MARGIN - number * (BUTTON + BUTTON_SPACING) - BUTTON // 2
         y = top + (TITLE_BAR - BUTTON) // 2 + BUTTON // 2
         sign = self.display.grab(x - BUTTON // 2, y - BUTTON // 2, BUTTON, BUTTON)
-        check(any(min(sign.pixel(i, j)) < DARK for i in range(BUTTON) for j in range(BUTTON)),
+        check(len({sign.pixel(i, j) for i in range(BUTTON) for j in range(BUTTON)}) > 1,
               f"Qt's title bar shows no {what} button at {x}, {y}")
         desktop.xdotool(*desktop.click_at(x, y))
 
