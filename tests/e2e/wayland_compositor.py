@@ -98,8 +98,9 @@ class Weston(_Compositor):
     of the X server's screen, which must be larger: the pointer leaves the
     output and enters it again once, as the back-end takes the pointer's
     position only as it enters its window and follows its moves from there.
-    It draws without OpenGL, whose frames a screen shot may catch half drawn,
-    and its debugging interface tells where its windows lie."""
+    It draws with pixman: drawn with OpenGL, the same label read twice off
+    the screen now and then differed. Its debugging interface tells where
+    its windows lie."""
 
     SOCKET = "seawrangler-weston"
 
