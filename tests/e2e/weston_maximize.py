@@ -93,10 +93,14 @@ class WestonGame:
         return changed
 
 
-def ship_laid(tiles, ship, water):
-    """Water on both boards but on the ship's squares of the player's."""
-    return all((tile == water) != (board == PIC_USER and square in ship)
-               for (board, square), tile in tiles.items())
+def tiles_with_ship(shot, client_area, ship, water):
+    """Both boards' tiles if they show water but on the ship's squares of the
+    player's board; None otherwise."""
+    tiles = board_tiles(shot, client_area)
+    if all((tile == water) != (board == PIC_USER and square in ship)
+           for (board, square), tile in tiles.items()):
+        return tiles
+    return None
 
 
 def play(window, assets):
@@ -120,10 +124,8 @@ def play(window, assets):
     anchor, arrow, ship = next(fleet_plan())
     GameWindow(window.display, None, assets, client_area=found).lay_ship(anchor, arrow)
     desktop.xdotool(*desktop.move_to(*PANEL))
-    laid = desktop.wait_until(
-        lambda: (tiles := board_tiles(window.shot(), found)) and ship_laid(tiles, ship,
-                                                                          window.water) and tiles,
-        HANDLED_TIMEOUT, f"a ship on {sorted(ship)}, maximized")
+    laid = desktop.wait_until(lambda: tiles_with_ship(window.shot(), found, ship, window.water),
+                              HANDLED_TIMEOUT, f"a ship on {sorted(ship)}, maximized")
 
     restored = window.click_and_wait(maximized, MAXIMIZE, "restore", found,
                                      lambda surface: surface[2:] == normal[2:])
