@@ -113,7 +113,8 @@ def main():
             game.expect_exit(0)
         except AssertionError:
             window.shot().save("sway_fullscreen-failure.png")
-            print("the screen is in sway_fullscreen-failure.png; sway said:\n" + sway.log())
+            print("the screen is in sway_fullscreen-failure.png; sway said:\n" + sway.log()
+                  + "\nthe game said:\n" + game.output())
             raise
     print("passed: the start, full screen, floating, tiled, floating, keys, the close request")
 

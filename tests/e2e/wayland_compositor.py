@@ -29,6 +29,11 @@ STOP_TIMEOUT = 5
 # How a Wayland session tells a client where its display is, and that it has
 # no other: Qt then runs as a native Wayland client (with qt6-wayland).
 NOT_ON_X = {"DISPLAY": None, "XDG_SESSION_TYPE": "wayland"}
+# A Wayland client's Qt sets up Mesa's EGL, whose driver is unloaded before a
+# sanitized game's leak check: only stacks unwound in full let the check tell
+# the driver's own leak by Mesa's frames (tools/sanitize/third-party-leaks.supp).
+# A program built without the sanitizers ignores it.
+WHOLE_STACKS = {"ASAN_OPTIONS": "fast_unwind_on_malloc=0"}
 
 
 def _stop(process):
@@ -48,7 +53,7 @@ class _Compositor:
         self.socket = None  # what WAYLAND_DISPLAY names
 
     def client_environment(self):
-        return {**NOT_ON_X, "WAYLAND_DISPLAY": self.socket}
+        return {**NOT_ON_X, **WHOLE_STACKS, "WAYLAND_DISPLAY": self.socket}
 
     def _tool_environment(self):
         """The test's own tools' (grim, wtype, weston-debug): the session's

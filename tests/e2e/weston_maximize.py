@@ -146,7 +146,8 @@ def main():
             game.expect_exit(0)
         except AssertionError:
             window.shot().save("weston_maximize-failure.png")
-            print("the screen is in weston_maximize-failure.png; weston said:\n" + weston.log())
+            print("the screen is in weston_maximize-failure.png; weston said:\n" + weston.log()
+                  + "\nthe game said:\n" + game.output())
             raise
     print("passed: the start, maximize, a ship laid, restore, close")
 
