@@ -2,8 +2,8 @@
 // the handlers, each passing its event on to the rules or the drawing layer.
 #include "ui/Main.h"
 
+#include <QGridLayout>
 #include <QIcon>
-#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <tuple>
@@ -13,6 +13,7 @@
 #include "core/MessageLines.h"
 #include "render/BoardGeometry.h"
 #include "render/ImageHolders.h"
+#include "render/SchemeColors.h"
 #include "render/ShellOpen.h"
 #include "ui/PointerFeedback.h"
 #include "ui/WindowFonts.h"
@@ -74,6 +75,18 @@ PictureBox* NewPictureBox(const QString& name, const QString& accessibleName, Pi
     return box;
 }
 
+// Holds the client area at its size in the middle of the window, which grows
+// larger only where the compositor makes it so (see SizeLock).
+QWidget* NewCentringArea(QWidget* clientArea) {
+    auto* area = new QWidget;
+    area->setAutoFillBackground(true);
+    area->setBackgroundRole(kWorkAreaRole);
+    auto* layout = new QGridLayout(area);
+    layout->setContentsMargins(QMargins());
+    layout->addWidget(clientArea, 0, 0, Qt::AlignCenter);
+    return area;
+}
+
 QIcon ProgramIcon() {
     QIcon icon;
     for (const int size : kIconSizes) icon.addFile(BuiltInIconPath(size), QSize(size, size));
@@ -118,12 +131,12 @@ Main::Main(RandomSource& random, PlaySoundFunction playSound, PauseFunction paus
       lblVostramere_(NewLabel("lblVostramere", kLinkText, kLinkName, kLblVostramere, form_)),
       label1_(NewLabel("Label1", kLabel1Text, kVersionName, kLabel1, form_)),
       placement_(game_, display_, *lblPositionU_),
-      aiming_(game_.State(), display_, *lblPositionC_) {
+      aiming_(game_.State(), display_, *lblPositionC_),
+      sizeLock_(*this) {
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
     form_->setFixedSize(kClientSize);
-    setCentralWidget(form_);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);  // the user cannot resize it
+    setCentralWidget(NewCentringArea(form_));
 
     picUserMessages_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     label1_->setAlignment(Qt::AlignRight | Qt::AlignTop);

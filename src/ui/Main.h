@@ -17,6 +17,7 @@
 #include "ui/FormArea.h"
 #include "ui/Label.h"
 #include "ui/PictureBox.h"
+#include "ui/SizeLock.h"
 
 namespace seawrangler {
 
@@ -95,6 +96,7 @@ private:
 
     FleetPlacement placement_;
     Aiming aiming_;
+    SizeLock sizeLock_;
 };
 
 }  // namespace seawrangler

@@ -72,17 +72,22 @@ def explosion_steps(water, sheet_path):
 class GameProcess:
     """The game as a desktop starts it: no arguments, the session's
     environment, which the test's runner has set up; or that environment
-    with some variables changed."""
+    with some variables changed, those changed to None left out."""
 
     def __init__(self, path, changed_environment=None):
         self._log = tempfile.TemporaryFile()
-        environment = {**os.environ, **(changed_environment or {})}
+        environment = {name: value for name, value in
+                       {**os.environ, **(changed_environment or {})}.items() if value is not None}
         self._process = subprocess.Popen([path], stdin=subprocess.DEVNULL, stdout=self._log,
                                          stderr=subprocess.STDOUT, env=environment)
 
     @property
     def pid(self):
         return self._process.pid
+
+    def status(self):
+        """Its exit status once it has ended; None while it runs."""
+        return self._process.poll()
 
     def expect_exit(self, status, timeout=EXIT_TIMEOUT):
         try:
@@ -111,11 +116,16 @@ class GameWindow:
         """The game's window once it has appeared and shows its first picture."""
         return cls(desktop.Display(), desktop.find_window(CAPTION, START_TIMEOUT), assets)
 
-    def __init__(self, display, window, assets):
+    def __init__(self, display, window, assets, client_area=None):
+        """client_area: the left and top of the client area below the menu bar,
+        on the screen, for a window that no X window tells of (a Wayland
+        client's); then the menu's place is not known."""
         self.display, self.window = display, window
-        x, y, self.width, self.height = desktop.window_geometry(window)
-        self.menu_height = self.height - CLIENT_HEIGHT
-        self.left, self.top = x, y + self.menu_height  # the client area below the menu bar
+        if client_area is None:
+            x, y, self.width, self.height = desktop.window_geometry(window)
+            self.menu_height = self.height - CLIENT_HEIGHT
+            client_area = x, y + self.menu_height
+        self.left, self.top = client_area
         self.water = load_tile(os.path.join(assets, "images", "water.png"))
         self.explosion_sheet = os.path.join(assets, "images", "explosion.png")
         desktop.wait_until(lambda: self.grab_square(PIC_USER, (1, 1)) == self.water,

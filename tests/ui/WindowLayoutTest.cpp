@@ -17,7 +17,8 @@ TEST_F(WindowLayoutTest, TheWindowHasItsCaptionSizeIconAndBackground) {
     Open();
     EXPECT_EQ(Window().windowTitle(), "Seawrangler");
     EXPECT_EQ(Window().Form()->size(), QSize(698, 389));
-    EXPECT_EQ(Window().Form()->y(), Window().menuBar()->height());
+    EXPECT_EQ(Window().Form()->mapTo(&Window(), QPoint(0, 0)),
+              QPoint(0, Window().menuBar()->height()));
     EXPECT_EQ(Window().minimumSize(), Window().maximumSize());
     EXPECT_EQ(Window().size(), Window().maximumSize());
     const QList<QSize> iconSizes = Window().windowIcon().availableSizes();

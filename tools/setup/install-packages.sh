@@ -6,12 +6,14 @@ set -euo pipefail
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-private-dev libpulse-dev qt6-qpa-plugins
+    qt6-wayland
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2
     pulseaudio pulseaudio-utils python3
     pipewire pipewire-pulse wireplumber dbus-daemon
     xvfb xauth
     xdotool x11-utils
+    weston sway grim wtype
     appstream desktop-file-utils dpkg-dev lintian git
     valgrind clang libclang-rt-14-dev
 )
