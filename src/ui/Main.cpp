@@ -128,7 +128,6 @@ Main::Main(RandomSource& random, PlaySoundFunction playSound, PauseFunction paus
       label1_(NewLabel("Label1", kLabel1Text, kVersionAbout, kLabel1, form_)),
       placement_(game_, display_, described_.View(BoardSide::User), *lblPositionU_),
       aiming_(game_.State(), display_, described_.View(BoardSide::Computer), *lblPositionC_) {
-    InstallWindowAccessibility();
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
     form_->setFixedSize(kClientSize);
@@ -155,7 +154,10 @@ void Main::BuildMenu() {
     mnuGame->addSeparator()->setObjectName("mnuStreep1");
     mnuQuit_ = mnuGame->addAction(QStringLiteral("&Quit"));
     mnuQuit_->setObjectName("mnuQuit");
-    mnuQuit_->setShortcut(QKeySequence::Quit);
+    // The desktop's own keys for Quit; Ctrl+Q where it has none.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty()) quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    mnuQuit_->setShortcuts(quitKeys);
 }
 
 // Tab and Shift+Tab go round the two boards and the link; F10 opens the menu.

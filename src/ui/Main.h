@@ -20,6 +20,7 @@
 #include "ui/Label.h"
 #include "ui/LinkLabel.h"
 #include "ui/PictureBox.h"
+#include "ui/WindowAccessibility.h"
 
 namespace seawrangler {
 
@@ -85,6 +86,7 @@ private:
     // did: the shots, the computer's answer and a new message.
     void TellNews();
 
+    WindowAccessibility accessibility_;  // before the controls
     PictureDisplay display_;
     DescribedDisplay described_;  // what the rules draw, passed on to display_
     Game game_;

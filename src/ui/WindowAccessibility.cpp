@@ -28,7 +28,7 @@ QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
 
 }  // namespace
 
-void InstallWindowAccessibility() {
+WindowAccessibility::WindowAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(WindowInterface);
         return true;
