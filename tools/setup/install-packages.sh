@@ -12,6 +12,7 @@ packages=(
     pipewire pipewire-pulse wireplumber dbus-daemon
     xvfb xauth
     xdotool x11-utils
+    at-spi2-core python3-pyatspi orca
     appstream desktop-file-utils dpkg-dev file
     valgrind clang libclang-rt-14-dev
 )
