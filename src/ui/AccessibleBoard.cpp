@@ -73,7 +73,9 @@ QAccessibleInterface* AccessibleBoard::RenewSquare(Coord square) {
 
 QAccessibleInterface* AccessibleBoard::Square(Coord square) const {
     QAccessible::Id& id = squares_[SquareIndex(square)];
-    if (id == 0) id = QAccessible::registerAccessibleInterface(new AccessibleSquare(Board(), square));
+    if (id == 0) {
+        id = QAccessible::registerAccessibleInterface(new AccessibleSquare(Board(), square));
+    }
     return QAccessible::accessibleInterface(id);
 }
 

@@ -51,7 +51,9 @@ QAccessible::State AccessibleSquare::state() const {
 }
 
 void* AccessibleSquare::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
+    if (type == QAccessible::TableCellInterface) {
+        return static_cast<QAccessibleTableCellInterface*>(this);
+    }
     if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
     return nullptr;
 }

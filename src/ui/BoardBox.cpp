@@ -113,7 +113,8 @@ void BoardBox::paintEvent(QPaintEvent* event) {
     PictureBox::paintEvent(event);
     if (!hasFocus() || !cursorShown_) return;
     QPainter painter(this);
-    const QRect square(contentsRect().topLeft() + SquareTopLeft(cursor_.Square()), QSize(kTile, kTile));
+    const QRect square(contentsRect().topLeft() + SquareTopLeft(cursor_.Square()),
+                       QSize(kTile, kTile));
     const QRect ring = square.adjusted(-1, -1, 1, 1);
     const QColor colour = palette().color(QPalette::Highlight);
     for (int inset = 0; inset < kCursorWidth; ++inset) {

@@ -45,7 +45,8 @@ void DescribedDisplay::DrawShipSquare(Coord square, BoardSide side, const Board&
         View(side).Note(square, SquareShows::Hit);
         news_.ComputerShot(square, /*hit=*/true);
     } else {
-        View(side).Note(square, side == BoardSide::Computer ? SquareShows::Sunk : SquareShows::Ship);
+        const bool sunk = side == BoardSide::Computer;
+        View(side).Note(square, sunk ? SquareShows::Sunk : SquareShows::Ship);
     }
 }
 

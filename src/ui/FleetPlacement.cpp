@@ -151,9 +151,9 @@ bool FleetPlacement::SecondClick(Coord square) {
     GameState& state = State();
     const Coord anchor = state.anchorSquare;
     for (const Direction d : kArrowOrder) {
-        if (Fits(state, d)) DrawArrow(StepCoord(anchor, d), Direction::None);
+        if (Fits(state, d)) DrawWater(StepCoord(anchor, d));
     }
-    DrawArrow(anchor, Direction::None);
+    DrawWater(anchor);
     state.anchorChosen = false;
 
     const Direction heading = LiveArrow(square);
@@ -188,6 +188,11 @@ void FleetPlacement::DrawAnchorPiece(Coord anchor, Direction direction) {
 void FleetPlacement::DrawArrow(Coord square, Direction direction) {
     CopyTile(square, picUser(), display_.Holders().Arrow(direction));
     view_.Note(square, ArrowShowing(direction));
+}
+
+void FleetPlacement::DrawWater(Coord square) {
+    CopyTile(square, picUser(), display_.Holders().picWater);
+    view_.Note(square, SquareShows::Water);
 }
 
 }  // namespace seawrangler

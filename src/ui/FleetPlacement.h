@@ -31,8 +31,8 @@ private:
     // The anchor's end piece, turned so that the hull would run towards the
     // arrow of direction.
     void DrawAnchorPiece(Coord anchor, Direction direction);
-    // The arrow of direction on square; the plain water tile for no direction.
     void DrawArrow(Coord square, Direction direction);
+    void DrawWater(Coord square);
     void FirstClick(Coord square);
     // Takes the arrows away and lays the ship if square is a live arrow;
     // whether a ship was laid.

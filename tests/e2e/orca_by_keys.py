@@ -57,30 +57,41 @@ def read_aloud(square):
 
 def main():
     game_path, work = sys.argv[1:3]
-    with GameProcess(game_path) as process:
-        desktop.xdotool("windowfocus", "--sync", desktop.find_window(CAPTION, 30))
-        app = sr.find_application()
-        orca, log = start_orca(work)
-        try:
-            game = sr.KeyGame(app, read_aloud)
-            sr.keys("Right")
-            sr.run(game.play())
-            time.sleep(3 * READING_TIME)
-        finally:
+    # The screen reader runs first, as for a player who needs it.
+    orca, log = start_orca(work)
+    try:
+        with GameProcess(game_path) as process:
+            desktop.xdotool("windowfocus", "--sync", desktop.find_window(CAPTION, 30))
+            play(sr.find_application(), process, orca, log)
+    finally:
+        if orca.poll() is None:  # the game failed before Orca's log was read
             stop_orca(orca)
-        with open(log, encoding="utf-8", errors="replace") as lines:
-            spoken = [m.group(1) for line in lines if (m := SPOKEN.search(line))]
-        squares = [s for s in spoken if SQUARE_SPOKEN.match(s)]
-        shots = [s for s in spoken if sr.SHOT_NEWS.match(s)]
-        ends = [s for s in spoken if game.outcome in s]
-        check(squares, "Orca spoke no focused square:\n" + "\n".join(spoken))
-        check(shots, "Orca spoke no shot with its answer:\n" + "\n".join(spoken))
-        check(ends, f"Orca did not speak {game.outcome!r}:\n" + "\n".join(spoken[-30:]))
-        print(f"Orca spoke {len(spoken)} times; a square: {squares[0]!r}")
-        print(f"a shot: {shots[0]!r}")
-        print(f"the end, at shot {game.shots}: {ends[-1]!r}")
-        sr.quit_by_keys(process)
     print("passed: Orca spoke the focused square, a shot and its answer, and the end")
+
+
+def play(app, process, orca, log):
+    """The game by keys, then Orca stopped and its log read."""
+    try:
+        # Time for Orca to present the window that came up.
+        time.sleep(4 * READING_TIME)
+        game = sr.KeyGame(app, read_aloud)
+        sr.keys("Right")
+        sr.run(game.play())
+        time.sleep(3 * READING_TIME)
+    finally:
+        stop_orca(orca)
+    with open(log, encoding="utf-8", errors="replace") as lines:
+        spoken = [m.group(1) for line in lines if (m := SPOKEN.search(line))]
+    squares = [s for s in spoken if SQUARE_SPOKEN.match(s)]
+    shots = [s for s in spoken if sr.SHOT_NEWS.match(s)]
+    ends = [s for s in spoken if game.outcome in s]
+    check(squares, "Orca spoke no focused square:\n" + "\n".join(spoken))
+    check(shots, "Orca spoke no shot with its answer:\n" + "\n".join(spoken))
+    check(ends, f"Orca did not speak {game.outcome!r}:\n" + "\n".join(spoken[-30:]))
+    print(f"Orca spoke {len(spoken)} times; a square: {squares[0]!r}")
+    print(f"a shot: {shots[0]!r}; {len(shots)} of {game.shots} shots spoken with their answer")
+    print(f"the end, at shot {game.shots}: {ends[-1]!r}")
+    sr.quit_by_keys(process)
 
 
 if __name__ == "__main__":

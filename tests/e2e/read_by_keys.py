@@ -105,7 +105,8 @@ def main():
         check_tree(app)
         heard = Heard()
         def settle(square):
-            return sr.wait_for(lambda: heard.focused[-1][1].startswith(sr.square_name(square) + " "),
+            told = sr.square_name(square) + " "
+            return sr.wait_for(lambda: heard.focused[-1][1].startswith(told),
                                f"the news of the shot at {sr.square_name(square)}")
         game = sr.KeyGame(app, settle)
         play_in_event_loop(steps(heard, game))

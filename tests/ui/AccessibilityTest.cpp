@@ -26,7 +26,8 @@ QString AccessibleText(QObject* object, QAccessible::Text text) {
 // never does by itself.
 class Announcements {
 public:
-    explicit Announcements(QObject* control, QAccessible::Event type = QAccessible::DescriptionChanged,
+    explicit Announcements(QObject* control,
+                           QAccessible::Event type = QAccessible::DescriptionChanged,
                            QAccessible::Text text = QAccessible::Description) {
         control_ = control;
         type_ = type;
@@ -105,7 +106,8 @@ TEST_F(AccessibilityTest, EveryControlHasItsName) {
 
 TEST_F(AccessibilityTest, APositionLabelAnnouncesEachNewCaptionOnce) {
     Open();
-    Announcements announcements(Window().lblPositionU(), QAccessible::NameChanged, QAccessible::Name);
+    Announcements announcements(Window().lblPositionU(), QAccessible::NameChanged,
+                                QAccessible::Name);
     MoveToSquare(Window().picUser(), {3, 4});
     MoveTo(Window().picUser(), SquareCentre({3, 4}) + QPoint(3, 3));  // the same square
     MoveTo(Window().Form(), {5, 200});

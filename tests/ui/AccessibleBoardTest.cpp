@@ -19,7 +19,8 @@ namespace {
 QAccessibleInterface* Board(QWidget* board) { return QAccessible::queryAccessibleInterface(board); }
 
 QString Name(QWidget* board, Coord square) {
-    return Board(board)->tableInterface()->cellAt(square.y - 1, square.x - 1)->text(QAccessible::Name);
+    QAccessibleInterface* cell = Board(board)->tableInterface()->cellAt(square.y - 1, square.x - 1);
+    return cell->text(QAccessible::Name);
 }
 
 // What a screen reader hears from the boards' squares: each focus, name and
@@ -62,7 +63,8 @@ private:
             type != QAccessible::DescriptionChanged) {
             return;
         }
-        heard_->push_back({type, iface->text(QAccessible::Name), iface->text(QAccessible::Description)});
+        heard_->push_back(
+            {type, iface->text(QAccessible::Name), iface->text(QAccessible::Description)});
     }
     static inline std::vector<Heard>* heard_ = nullptr;
     QAccessible::UpdateHandler previous_ = nullptr;
@@ -214,7 +216,8 @@ TEST_F(AccessibleBoardTest, TheLinkIsALinkThatCanBePressed) {
     QAccessibleInterface* link = QAccessible::queryAccessibleInterface(Window().lblVostramere());
     EXPECT_EQ(link->role(), QAccessible::Link);
     ASSERT_NE(link->actionInterface(), nullptr);
-    EXPECT_TRUE(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(link->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
     // A screen reader's press of a square is Enter there.
     QAccessibleInterface* a1 = Board(Window().picUser())->tableInterface()->cellAt(0, 0);
     a1->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

@@ -37,8 +37,9 @@ std::vector<Coord> OpenWaterOfTestFleet() {
     return squares;
 }
 
-// What the control puts on the screen.
-QImage Shown(QWidget* control) { return control->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+// What a control puts on the screen, in one format with the pictures.
+constexpr QImage::Format kScreen = QImage::Format_RGB32;
+QImage Shown(QWidget* control) { return control->grab().toImage().convertToFormat(kScreen); }
 
 class WholeGameTest : public WindowTest {
 protected:
@@ -78,8 +79,8 @@ protected:
     // What a board shows on the screen is its picture and nothing else: no
     // keyboard cursor over it.
     void ExpectOnlyThePictureShown() {
-        EXPECT_EQ(Shown(Window().picUser()), UserPicture().Image().convertToFormat(QImage::Format_RGB32));
-        EXPECT_EQ(Shown(Window().picComputer()), ComputerPicture().Image().convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(Shown(Window().picUser()), UserPicture().Image().convertToFormat(kScreen));
+        EXPECT_EQ(Shown(Window().picComputer()), ComputerPicture().Image().convertToFormat(kScreen));
     }
 
     void PlayToThePlayersWin(bool byKeys);
@@ -155,8 +156,7 @@ void WholeGameTest::PlayToThePlayersWin(bool byKeys) {
     }
     ExpectBoards(user, computer);
     if (byKeys) {
-        EXPECT_NE(Shown(Window().picComputer()),
-                  ComputerPicture().Image().convertToFormat(QImage::Format_RGB32))
+        EXPECT_NE(Shown(Window().picComputer()), ComputerPicture().Image().convertToFormat(kScreen))
             << "no cursor on the computer's board";
     }
     ExpectNothingHappensAnyMore();
