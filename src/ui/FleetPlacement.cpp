@@ -163,8 +163,8 @@ bool FleetPlacement::SecondClick(Coord square) {
         // pieces are worked out from the ship's length and heading there.
         for (const Coord s : ship) state.playerFleet(s).kind = state.placingKind;
         for (const Coord s : ship) {
-            DrawShipSquare(s, picUser(), state.playerFleet, /*grayed=*/false, display_.Holders());
             view_.Note(s, SquareShows::Ship);
+            DrawShipSquare(s, picUser(), state.playerFleet, /*grayed=*/false, display_.Holders());
         }
         game_.AdvancePlacement();
     }
@@ -180,19 +180,19 @@ Direction FleetPlacement::LiveArrow(Coord square) const {
 
 void FleetPlacement::DrawAnchorPiece(Coord anchor, Direction direction) {
     const AnchorPiece piece = AnchorPieceFor(direction);
+    view_.Note(anchor, SquareShows::Anchor);
     DrawShipPiece(picUser(), anchor, piece.heading, piece.piece, /*grayed=*/false,
                   display_.Holders());
-    view_.Note(anchor, SquareShows::Anchor);
 }
 
 void FleetPlacement::DrawArrow(Coord square, Direction direction) {
-    CopyTile(square, picUser(), display_.Holders().Arrow(direction));
     view_.Note(square, ArrowShowing(direction));
+    CopyTile(square, picUser(), display_.Holders().Arrow(direction));
 }
 
 void FleetPlacement::DrawWater(Coord square) {
-    CopyTile(square, picUser(), display_.Holders().picWater);
     view_.Note(square, SquareShows::Water);
+    CopyTile(square, picUser(), display_.Holders().picWater);
 }
 
 }  // namespace seawrangler

@@ -81,10 +81,10 @@ void PointerFeedback::MarkSquare(Coord square) {
 
 void PointerFeedback::RestoreSquare(Coord square) {
     if (!markShown_) return;
-    DrawSquare(square, picture_, board_, holders_);
     if (const std::optional<SquareShows> shows = ShowsOfKind(board_.Kind(square))) {
         view_.Note(square, *shows);
     }
+    DrawSquare(square, picture_, board_, holders_);
     picture_.Refresh();
     markShown_ = false;
 }

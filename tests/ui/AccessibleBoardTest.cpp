@@ -177,6 +177,12 @@ TEST_F(AccessibleBoardTest, TheCursorsSquareHasFocusAndCarriesTheNewsOfEachShot)
     EXPECT_EQ(told.type, QAccessible::Focus) << "the square is presented anew with its news";
     EXPECT_EQ(told.name, "B2, raak");
     EXPECT_EQ(told.description, "B2 raak. De computer schoot op J1: mis.");
+    // Both squares drawn anew told of their new names.
+    std::vector<QString> renamed;
+    for (const SquareEvents::Heard& h : events.heard) {
+        if (h.type == QAccessible::NameChanged) renamed.push_back(h.name);
+    }
+    EXPECT_EQ(renamed, (std::vector<QString>{"B2, raak", "J1, water"}));
 
     // The sinking shot tells of the sinking too, in the order it happened.
     for (int x = 3; x <= 6; ++x) {
