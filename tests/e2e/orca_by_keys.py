@@ -74,7 +74,7 @@ def play(app, process, orca, log):
     try:
         # Time for Orca to present the window that came up.
         time.sleep(4 * READING_TIME)
-        game = sr.KeyGame(app, read_aloud)
+        game = sr.KeyGame(app, read_aloud, pace=READING_TIME / 2)
         sr.keys("Right")
         sr.run(game.play())
         time.sleep(3 * READING_TIME)

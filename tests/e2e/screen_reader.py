@@ -94,11 +94,13 @@ class KeyGame:
     """Lays the fleet on rows 1, 3, 5, 7 and 9 from column 1 rightwards, then
     fires at every square in turn until one side has won. After each shot,
     settle(square) waits, if given, until the listener has what it needs: the
-    news of a shot lies on its square only until the cursor moves on."""
+    news of a shot lies on its square only until the cursor moves on. pace
+    is the time a player leaves between keys, to listen."""
 
-    def __init__(self, app, settle=None):
+    def __init__(self, app, settle=None, pace=0):
         self.app = app
         self.settle = settle
+        self.pace = pace
         self.user = find(app, pyatspi.ROLE_TABLE, USER_BOARD)
         self.computer = find(app, pyatspi.ROLE_TABLE, COMPUTER_BOARD)
         self.shots = 0
@@ -113,9 +115,11 @@ class KeyGame:
             row = 2 * number + 1
             cursor_to((1, row))
             keys("Return")
+            yield self.pace
             yield from wait_for(lambda: shows(self.user, (1, row)) == "begin van het schip",
                                 f"the anchor at A{row}")
             keys("Right", "Return")
+            yield self.pace
             if number + 1 < len(FLEET):
                 yield from wait_for(lambda: shows(self.user, (length, row)) == "schip",
                                     f"the ship on row {row}")
@@ -126,6 +130,7 @@ class KeyGame:
         for square in SQUARES:
             if square != (1, 1):
                 keys(*(["Down", "Home"] if square[0] == 1 else ["Right"]))
+                yield self.pace
             keys("Return")
             yield from wait_for(lambda: shows(self.computer, square) != "onbekend",
                                 f"the shot at {square_name(square)}")

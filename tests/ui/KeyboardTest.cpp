@@ -74,7 +74,8 @@ TEST_F(KeyboardTest, TheCursorStepsAndStopsAtTheEdges) {
         {{5, 7}, Qt::Key_PageUp, {5, 1}},    {{5, 7}, Qt::Key_PageDown, {5, 10}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(PositionCaption(c.from).toStdString() + " " + QTest::toString(c.key));
+        const QString trace = PositionCaption(c.from) + u' ' + QKeySequence(c.key).toString();
+        SCOPED_TRACE(trace.toStdString());
         CursorTo(c.from);
         PressKey(c.key);
         EXPECT_EQ(Window().picUser()->CursorSquare(), c.to);
