@@ -13,11 +13,11 @@ const QPoint kCrosshairSprite(0, 0);  // in picDoel, its mask one tile below
 
 }  // namespace
 
-Aiming::Aiming(GameState& state, PictureDisplay& display, Label& lblPositionC)
+Aiming::Aiming(GameState& state, PictureDisplay& display, BoardView& view, Label& lblPositionC)
     : state_(state),
       display_(display),
       pointer_(state.computerPointerSquare, state.computerMarkShown, state.playerShots,
-               display.picComputer(), display.Holders(), lblPositionC) {}
+               display.picComputer(), view, display.Holders(), lblPositionC) {}
 
 void Aiming::MouseDown(int x, int y) {
     state_.computerButtonDown = true;

@@ -14,7 +14,7 @@ namespace seawrangler {
 
 class Aiming {
 public:
-    Aiming(GameState& state, PictureDisplay& display, Label& lblPositionC);
+    Aiming(GameState& state, PictureDisplay& display, BoardView& view, Label& lblPositionC);
 
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);

@@ -57,11 +57,13 @@ AnchorPiece AnchorPieceFor(Direction direction) {
 
 }  // namespace
 
-FleetPlacement::FleetPlacement(Game& game, PictureDisplay& display, Label& lblPositionU)
+FleetPlacement::FleetPlacement(Game& game, PictureDisplay& display, BoardView& view,
+                               Label& lblPositionU)
     : game_(game),
       display_(display),
+      view_(view),
       pointer_(game.State().userPointerSquare, game.State().userMarkShown, game.State().playerFleet,
-               display.picUser(), display.Holders(), lblPositionU) {}
+               display.picUser(), view, display.Holders(), lblPositionU) {}
 
 void FleetPlacement::MouseDown(int x, int y) {
     State().userButtonDown = true;
@@ -87,7 +89,7 @@ void FleetPlacement::MouseMove(int x, int y) {
         // The arrow tile takes its frame away; the mark stays noted.
         const Direction leftBehind = LiveArrow(previous);
         if (state.userMarkShown && leftBehind != Direction::None) {
-            CopyTile(previous, picUser(), display_.Holders().Arrow(leftBehind));
+            DrawArrow(previous, leftBehind);
         }
         const Direction entered = LiveArrow(square);
         if (entered != Direction::None) DrawAnchorPiece(state.anchorSquare, entered);
@@ -133,7 +135,7 @@ void FleetPlacement::FirstClick(Coord square) {
     if (!fitsSomewhere) return;
 
     for (const Direction d : kArrowOrder) {
-        if (Fits(state, d)) CopyTile(StepCoord(square, d), picUser(), display_.Holders().Arrow(d));
+        if (Fits(state, d)) DrawArrow(StepCoord(square, d), d);
     }
     for (const Direction d : kDefaultPieceOrder) {
         if (!Fits(state, d)) continue;
@@ -148,11 +150,10 @@ void FleetPlacement::FirstClick(Coord square) {
 bool FleetPlacement::SecondClick(Coord square) {
     GameState& state = State();
     const Coord anchor = state.anchorSquare;
-    const Picture& water = display_.Holders().picWater;
     for (const Direction d : kArrowOrder) {
-        if (Fits(state, d)) CopyTile(StepCoord(anchor, d), picUser(), water);
+        if (Fits(state, d)) DrawWater(StepCoord(anchor, d));
     }
-    CopyTile(anchor, picUser(), water);
+    DrawWater(anchor);
     state.anchorChosen = false;
 
     const Direction heading = LiveArrow(square);
@@ -162,6 +163,7 @@ bool FleetPlacement::SecondClick(Coord square) {
         // pieces are worked out from the ship's length and heading there.
         for (const Coord s : ship) state.playerFleet(s).kind = state.placingKind;
         for (const Coord s : ship) {
+            view_.Note(s, SquareShows::Ship);
             DrawShipSquare(s, picUser(), state.playerFleet, /*grayed=*/false, display_.Holders());
         }
         game_.AdvancePlacement();
@@ -178,8 +180,19 @@ Direction FleetPlacement::LiveArrow(Coord square) const {
 
 void FleetPlacement::DrawAnchorPiece(Coord anchor, Direction direction) {
     const AnchorPiece piece = AnchorPieceFor(direction);
+    view_.Note(anchor, SquareShows::Anchor);
     DrawShipPiece(picUser(), anchor, piece.heading, piece.piece, /*grayed=*/false,
                   display_.Holders());
+}
+
+void FleetPlacement::DrawArrow(Coord square, Direction direction) {
+    view_.Note(square, ArrowShowing(direction));
+    CopyTile(square, picUser(), display_.Holders().Arrow(direction));
+}
+
+void FleetPlacement::DrawWater(Coord square) {
+    view_.Note(square, SquareShows::Water);
+    CopyTile(square, picUser(), display_.Holders().picWater);
 }
 
 }  // namespace seawrangler

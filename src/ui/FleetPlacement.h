@@ -14,7 +14,7 @@ namespace seawrangler {
 
 class FleetPlacement {
 public:
-    FleetPlacement(Game& game, PictureDisplay& display, Label& lblPositionU);
+    FleetPlacement(Game& game, PictureDisplay& display, BoardView& view, Label& lblPositionU);
 
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);
@@ -31,6 +31,8 @@ private:
     // The anchor's end piece, turned so that the hull would run towards the
     // arrow of direction.
     void DrawAnchorPiece(Coord anchor, Direction direction);
+    void DrawArrow(Coord square, Direction direction);
+    void DrawWater(Coord square);
     void FirstClick(Coord square);
     // Takes the arrows away and lays the ship if square is a live arrow;
     // whether a ship was laid.
@@ -38,6 +40,7 @@ private:
 
     Game& game_;
     PictureDisplay& display_;
+    BoardView& view_;  // what picUser shows
     PointerFeedback pointer_;  // on playerFleet, picUser and lblPositionU
 };
 

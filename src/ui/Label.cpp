@@ -12,15 +12,11 @@ Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) 
     // Otherwise Qt picks a role that contrasts with the dark background
     // behind, and the colour set here would never be used.
     setForegroundRole(QPalette::WindowText);
-    setAccessibleDescription(caption);
 }
 
-// The pointer sets the same caption over and over; a screen reader hears of
-// a change only.
+// The pointer sets the same caption over and over.
 void Label::SetCaption(const QString& caption) {
-    if (caption == text()) return;
-    setText(caption);
-    setAccessibleDescription(caption);
+    if (caption != text()) setText(caption);
 }
 
 QColor Label::ForeColor() const { return palette().color(QPalette::WindowText); }

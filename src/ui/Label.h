@@ -16,8 +16,8 @@ class Label : public QLabel {
 public:
     Label(const QString& caption, QWidget* parent);
 
-    // A label with an accessible name of its own no longer gives a screen
-    // reader its caption as the name, so the description carries it.
+    // A screen reader names a label by its caption, and hears of a change
+    // only when the caption changes.
     void SetCaption(const QString& caption);
 
     QColor ForeColor() const;

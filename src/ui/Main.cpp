@@ -4,8 +4,10 @@
 
 #include <QGridLayout>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QShortcut>
 #include <tuple>
 #include <utility>
 
@@ -15,7 +17,9 @@
 #include "render/ImageHolders.h"
 #include "render/SchemeColors.h"
 #include "render/ShellOpen.h"
+#include "ui/AccessibleMessages.h"
 #include "ui/PointerFeedback.h"
+#include "ui/WindowAccessibility.h"
 #include "ui/WindowFonts.h"
 
 namespace seawrangler {
@@ -43,32 +47,33 @@ const QColor kLabelText(0, 255, 0);
 const QColor kLinkNormal(0, 255, 0);
 const QColor kLinkHighlight(0, 0, 255);
 
-// What a screen reader calls each control, in the window's own language.
+// What a screen reader calls the boards and the panel, and what it says each
+// label is about; a label's name is its caption.
 const QString kUserBoardName = QStringLiteral("Uw bord");
 const QString kComputerBoardName = QStringLiteral("Bord van de computer");
 const QString kMessagesName = QStringLiteral("Berichten");
-const QString kUserPositionName = QStringLiteral("Positie op uw bord");
-const QString kComputerPositionName = QStringLiteral("Positie op het bord van de computer");
-const QString kCopyrightName = QStringLiteral("Copyright");
-const QString kLinkName = QStringLiteral("Website van de maker");
-const QString kVersionName = QStringLiteral("Versie");
+const QString kUserPositionAbout = QStringLiteral("Positie op uw bord");
+const QString kComputerPositionAbout = QStringLiteral("Positie op het bord van de computer");
+const QString kCopyrightAbout = QStringLiteral("Copyright");
+const QString kLinkAbout = QStringLiteral("Website van de maker");
+const QString kVersionAbout = QStringLiteral("Versie");
 
 const QString kNoBrowserTitle = QStringLiteral("FOUT");
 const QString kNoBrowserText = QStringLiteral("Er is geen browser geïnstalleerd op uw systeem!");
 
-Label* NewLabel(const QString& name, const QString& caption, const QString& accessibleName,
-               QRect geometry, QWidget* parent) {
-    auto* label = new Label(caption, parent);
+template <typename LabelClass = Label>
+LabelClass* NewLabel(const QString& name, const QString& caption, const QString& about,
+                     QRect geometry, QWidget* parent) {
+    auto* label = new LabelClass(caption, parent);
     label->setObjectName(name);
-    label->setAccessibleName(accessibleName);
+    label->setAccessibleDescription(about);
     label->setGeometry(geometry);
     label->SetForeColor(kLabelText);
     return label;
 }
 
-PictureBox* NewPictureBox(const QString& name, const QString& accessibleName, Picture& picture,
-                          QRect geometry, QWidget* parent) {
-    auto* box = new PictureBox(picture, parent);
+template <typename Box>
+Box* Named(Box* box, const QString& name, const QString& accessibleName, QRect geometry) {
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
     box->setGeometry(geometry);
@@ -116,22 +121,26 @@ QStringList PanelMessages() {
 
 Main::Main(RandomSource& random, PlaySoundFunction playSound, PauseFunction pause)
     : display_(LoadImageHolders(), std::move(playSound), std::move(pause)),
-      game_(random, display_),
+      described_(display_),
+      game_(random, described_),
       form_(new FormArea(this)),
-      lblPositionU_(NewLabel("lblPositionU", kBarePositionCaption, kUserPositionName,
+      lblPositionU_(NewLabel("lblPositionU", kBarePositionCaption, kUserPositionAbout,
                              kLblPositionU, form_)),
-      lblPositionC_(NewLabel("lblPositionC", kBarePositionCaption, kComputerPositionName,
+      lblPositionC_(NewLabel("lblPositionC", kBarePositionCaption, kComputerPositionAbout,
                              kLblPositionC, form_)),
-      picUser_(NewPictureBox("picUser", kUserBoardName, display_.picUser(), kPicUser, form_)),
-      picComputer_(NewPictureBox("picComputer", kComputerBoardName, display_.picComputer(),
-                                 kPicComputer, form_)),
-      picUserMessages_(NewPictureBox("picUserMessages", kMessagesName,
-                                     display_.picUserMessages(), kPicUserMessages, form_)),
-      label2_(NewLabel("Label2", kLabel2Text, kCopyrightName, kLabel2, form_)),
-      lblVostramere_(NewLabel("lblVostramere", kLinkText, kLinkName, kLblVostramere, form_)),
-      label1_(NewLabel("Label1", kLabel1Text, kVersionName, kLabel1, form_)),
-      placement_(game_, display_, *lblPositionU_),
-      aiming_(game_.State(), display_, *lblPositionC_),
+      picUser_(Named(new BoardBox(display_.picUser(), described_.View(BoardSide::User), form_),
+                     "picUser", kUserBoardName, kPicUser)),
+      picComputer_(Named(new BoardBox(display_.picComputer(),
+                                      described_.View(BoardSide::Computer), form_),
+                         "picComputer", kComputerBoardName, kPicComputer)),
+      picUserMessages_(Named(new PictureBox(display_.picUserMessages(), form_), "picUserMessages",
+                             kMessagesName, kPicUserMessages)),
+      label2_(NewLabel("Label2", kLabel2Text, kCopyrightAbout, kLabel2, form_)),
+      lblVostramere_(NewLabel<LinkLabel>("lblVostramere", kLinkText, kLinkAbout, kLblVostramere,
+                                         form_)),
+      label1_(NewLabel("Label1", kLabel1Text, kVersionAbout, kLabel1, form_)),
+      placement_(game_, display_, described_.View(BoardSide::User), *lblPositionU_),
+      aiming_(game_.State(), display_, described_.View(BoardSide::Computer), *lblPositionC_),
       sizeLock_(*this) {
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
@@ -142,6 +151,7 @@ Main::Main(RandomSource& random, PlaySoundFunction playSound, PauseFunction paus
     label1_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     BuildMenu();
     ChooseFonts();
+    ChooseKeys();
     ConnectHandlers();
     Form_Load();
 }
@@ -157,6 +167,19 @@ void Main::BuildMenu() {
     mnuGame->addSeparator()->setObjectName("mnuStreep1");
     mnuQuit_ = mnuGame->addAction(QStringLiteral("&Quit"));
     mnuQuit_->setObjectName("mnuQuit");
+    // The desktop's own keys for Quit; Ctrl+Q where it has none.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty()) quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    mnuQuit_->setShortcuts(quitKeys);
+}
+
+// Tab and Shift+Tab go round the two boards and the link; F10 opens the menu.
+void Main::ChooseKeys() {
+    setTabOrder(picUser_, picComputer_);
+    setTabOrder(picComputer_, lblVostramere_);
+    QMenu* mnuGame = menuBar()->findChild<QMenu*>("mnuGame");
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this,
+            [this, mnuGame] { menuBar()->setActiveAction(mnuGame->menuAction()); });
 }
 
 // The boards, the panel and the position labels keep the desktop's font, and
@@ -172,7 +195,7 @@ void Main::ChooseFonts() {
                                      picUserMessages_->contentsRect().size(), kMessageRows));
 
     const QFont notice = NoticeFont();
-    for (Label* label : {label2_, lblVostramere_, label1_}) {
+    for (Label* label : {label2_, static_cast<Label*>(lblVostramere_), label1_}) {
         label->setFont(LargestFittingFont(notice, {label->text()}, label->size()));
     }
 }
@@ -202,11 +225,25 @@ void Main::ConnectHandlers() {
 void Main::DescribeMessages() {
     QStringList lines;
     for (const std::string& line : State().messageLines) lines << QString::fromStdString(line);
+    const QString before = picUserMessages_->accessibleDescription();
     picUserMessages_->setAccessibleDescription(lines.join(u'\n'));
+    AccessibleMessages::LinesChanged(*picUserMessages_, before);
+}
+
+void Main::FocusOnUserBoard() { picUser_->TakeFocusAtStart(picUser_->CursorShown()); }
+
+void Main::TellNews() {
+    const QString news = described_.News().Take();
+    if (news.isEmpty()) return;
+    (picComputer_->hasFocus() ? picComputer_ : picUser_)->Tell(news);
 }
 
 // The random source was seeded from the clock by the window's creator.
-void Main::Form_Load() { game_.NewGame(); }
+void Main::Form_Load() {
+    game_.NewGame();
+    FocusOnUserBoard();
+    TellNews();
+}
 
 void Main::Form_MouseMove() {
     lblPositionC_->SetCaption(kBarePositionCaption);
@@ -227,7 +264,14 @@ void Main::picUser_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
     placement_.MouseUp();
 }
 
-void Main::picUser_Click() { placement_.Click(); }
+// With the fifth ship laid the battle begins on the computer's board, where
+// the keys go on if they laid the fleet.
+void Main::picUser_Click() {
+    const bool placing = State().placingFleet;
+    placement_.Click();
+    if (placing && !State().placingFleet) picComputer_->TakeFocusAtStart(picUser_->CursorShown());
+    TellNews();
+}
 
 void Main::picComputer_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     aiming_.MouseDown(x, y);
@@ -244,7 +288,10 @@ void Main::picComputer_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 
 // The whole shot, the explosion and the computer's answer included, runs
 // inside this one click.
-void Main::picComputer_Click() { game_.FireAtComputer(); }
+void Main::picComputer_Click() {
+    game_.FireAtComputer();
+    TellNews();
+}
 
 void Main::picUserMessages_MouseMove() { Form_MouseMove(); }
 
@@ -265,7 +312,11 @@ void Main::lblVostramere_Click() {
 // Every failure gets the same box, whatever its cause.
 void Main::ShowNoBrowserBox() { QMessageBox::warning(this, kNoBrowserTitle, kNoBrowserText); }
 
-void Main::mnuNewGame_Click() { game_.NewGame(); }
+void Main::mnuNewGame_Click() {
+    game_.NewGame();
+    FocusOnUserBoard();
+    TellNews();
+}
 
 // Nothing is asked and nothing is saved; with its one window closed the
 // program ends.

@@ -13,11 +13,15 @@
 #include "render/Explosion.h"
 #include "render/PictureDisplay.h"
 #include "ui/Aiming.h"
+#include "ui/BoardBox.h"
+#include "ui/DescribedDisplay.h"
 #include "ui/FleetPlacement.h"
 #include "ui/FormArea.h"
 #include "ui/Label.h"
+#include "ui/LinkLabel.h"
 #include "ui/PictureBox.h"
 #include "ui/SizeLock.h"
+#include "ui/WindowAccessibility.h"
 
 namespace seawrangler {
 
@@ -60,8 +64,8 @@ public:
     const GameState& State() const { return game_.State(); }
     PictureDisplay& Display() { return display_; }
     FormArea* Form() const { return form_; }
-    PictureBox* picUser() const { return picUser_; }
-    PictureBox* picComputer() const { return picComputer_; }
+    BoardBox* picUser() const { return picUser_; }
+    BoardBox* picComputer() const { return picComputer_; }
     PictureBox* picUserMessages() const { return picUserMessages_; }
     Label* lblPositionU() const { return lblPositionU_; }
     Label* lblPositionC() const { return lblPositionC_; }
@@ -77,19 +81,27 @@ private:
     void ConnectHandlers();
     void DescribeMessages();
     void ShowNoBrowserBox();
+    void ChooseKeys();
+    // Each game starts on the player's board, its cursor on A1.
+    void FocusOnUserBoard();
+    // Tells a screen reader, on the board with focus, what the last input
+    // did: the shots, the computer's answer and a new message.
+    void TellNews();
 
+    WindowAccessibility accessibility_;  // before the controls
     PictureDisplay display_;
+    DescribedDisplay described_;  // what the rules draw, passed on to display_
     Game game_;
 
     // The controls belong to the window, which deletes them.
     FormArea* form_;
     Label* lblPositionU_;
     Label* lblPositionC_;
-    PictureBox* picUser_;
-    PictureBox* picComputer_;
+    BoardBox* picUser_;
+    BoardBox* picComputer_;
     PictureBox* picUserMessages_;
     Label* label2_;
-    Label* lblVostramere_;
+    LinkLabel* lblVostramere_;
     Label* label1_;
     QAction* mnuNewGame_ = nullptr;
     QAction* mnuQuit_ = nullptr;

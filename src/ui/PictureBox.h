@@ -18,6 +18,8 @@ public:
     // Connects the picture's Refresh, which then presents the image at once.
     PictureBox(Picture& picture, QWidget* parent);
 
+    const Picture& ShownPicture() const { return picture_; }
+
 signals:
     // Positions are in the picture's own pixels, whichever the display's scale.
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

@@ -25,11 +25,13 @@ QString PositionCaption(Coord square) {
 }
 
 PointerFeedback::PointerFeedback(Coord& pointerSquare, bool& markShown, const Board& board,
-                                 Picture& picture, ImageHolders& holders, Label& positionLabel)
+                                 Picture& picture, BoardView& view, ImageHolders& holders,
+                                 Label& positionLabel)
     : pointerSquare_(pointerSquare),
       markShown_(markShown),
       board_(board),
       picture_(picture),
+      view_(view),
       holders_(holders),
       positionLabel_(positionLabel) {}
 
@@ -79,6 +81,9 @@ void PointerFeedback::MarkSquare(Coord square) {
 
 void PointerFeedback::RestoreSquare(Coord square) {
     if (!markShown_) return;
+    if (const std::optional<SquareShows> shows = ShowsOfKind(board_.Kind(square))) {
+        view_.Note(square, *shows);
+    }
     DrawSquare(square, picture_, board_, holders_);
     picture_.Refresh();
     markShown_ = false;

@@ -10,6 +10,7 @@
 #include "core/Coord.h"
 #include "render/ImageHolders.h"
 #include "render/Picture.h"
+#include "ui/BoardView.h"
 #include "ui/Label.h"
 
 namespace seawrangler {
@@ -28,11 +29,12 @@ bool SameSquare(Coord a, Coord b);
 QString PositionCaption(Coord square);
 
 // The pointer feedback of one board: its pointer square and mark flag, the
-// board its squares are redrawn from, its picture and its position label.
+// board its squares are redrawn from, its picture, what the picture shows and
+// its position label.
 class PointerFeedback {
 public:
     PointerFeedback(Coord& pointerSquare, bool& markShown, const Board& board, Picture& picture,
-                    ImageHolders& holders, Label& positionLabel);
+                    BoardView& view, ImageHolders& holders, Label& positionLabel);
 
     // The first steps of a press: the label names the square under (x, y),
     // or shows the bare caption; returns the square, if any.
@@ -56,6 +58,7 @@ private:
     bool& markShown_;
     const Board& board_;
     Picture& picture_;
+    BoardView& view_;
     ImageHolders& holders_;
     Label& positionLabel_;
 };

@@ -1,7 +1,8 @@
 // What a screen reader finds in the window, read through Qt's accessibility
-// interface: a name on every board, label and the panel, each label's caption
-// and the panel's three lines in their descriptions, announced each time they
-// change.
+// interface: a name on every board and the panel, each label named by its
+// caption, the panel's three lines as its text, the boards as tables of
+// squares named by what they show, the cursor's square focused and carrying
+// the news of each shot, and every change announced.
 #include <QAccessible>
 #include <QTest>
 #include <private/qguiapplication_p.h>
@@ -19,14 +20,18 @@ QString AccessibleText(QObject* object, QAccessible::Text text) {
     return accessible ? accessible->text(text) : QStringLiteral("(no interface)");
 }
 
-// Listens as a screen reader would: notes a control's description each time
-// Qt announces that it changed. Qt announces nothing until a screen reader
-// has switched the platform's accessibility on, which the offscreen platform
+// Listens as a screen reader would: notes a control's text each time Qt
+// announces that it changed. Qt announces nothing until a screen reader has
+// switched the platform's accessibility on, which the offscreen platform
 // never does by itself.
 class Announcements {
 public:
-    explicit Announcements(QObject* control) {
+    explicit Announcements(QObject* control,
+                           QAccessible::Event type = QAccessible::DescriptionChanged,
+                           QAccessible::Text text = QAccessible::Description) {
         control_ = control;
+        type_ = type;
+        text_ = text;
         heard_ = &heard;
         previous_ = QAccessible::installUpdateHandler(&Hear);
         PlatformAccessibility()->setActive(true);
@@ -43,11 +48,13 @@ private:
         return QGuiApplicationPrivate::platformIntegration()->accessibility();
     }
     static void Hear(QAccessibleEvent* event) {
-        if (event->type() == QAccessible::DescriptionChanged && event->object() == control_) {
-            heard_->push_back(AccessibleText(control_, QAccessible::Description));
+        if (event->type() == type_ && event->object() == control_) {
+            heard_->push_back(AccessibleText(control_, text_));
         }
     }
     static inline QObject* control_ = nullptr;
+    static inline QAccessible::Event type_ = QAccessible::DescriptionChanged;
+    static inline QAccessible::Text text_ = QAccessible::Description;
     static inline std::vector<QString>* heard_ = nullptr;
     QAccessible::UpdateHandler previous_ = nullptr;
 };
@@ -72,25 +79,25 @@ TEST_F(AccessibilityTest, EveryControlHasItsName) {
     struct Case {
         QWidget* control;
         const char* name;
-        const char* description;  // what it shows, for a label
+        const char* description;  // what it is about, for a label
     };
     Main& w = Window();
     const Case cases[] = {
         {w.picUser(), "Uw bord", nullptr},
         {w.picComputer(), "Bord van de computer", nullptr},
         {w.picUserMessages(), "Berichten", nullptr},
-        {w.lblPositionU(), "Positie op uw bord", "Huidige Positie: B9"},
-        {w.lblPositionC(), "Positie op het bord van de computer", "Huidige Positie: D4"},
-        {w.Label2(), "Copyright", "Copyright © 2026"},
-        {w.lblVostramere(), "Website van de maker", "Vostramere Corporation."},
-        {w.Label1(), "Versie", "Versie 1.0"},
+        {w.lblPositionU(), "Huidige Positie: B9", "Positie op uw bord"},
+        {w.lblPositionC(), "Huidige Positie: D4", "Positie op het bord van de computer"},
+        {w.Label2(), "Copyright © 2026", "Copyright"},
+        {w.lblVostramere(), "Vostramere Corporation.", "Website van de maker"},
+        {w.Label1(), "Versie 1.0", "Versie"},
     };
     LayTestFleet();  // the last click is on B9
     SinkTheLongestShip();
     MoveToSquare(w.picComputer(), {4, 4});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control->objectName().toStdString());
-        EXPECT_EQ(AccessibleText(c.control, QAccessible::Name), c.name);
+        EXPECT_EQ(AccessibleText(c.control, QAccessible::Name), QString(c.name));
         if (c.description) {
             EXPECT_EQ(AccessibleText(c.control, QAccessible::Description), QString(c.description));
         }
@@ -99,7 +106,8 @@ TEST_F(AccessibilityTest, EveryControlHasItsName) {
 
 TEST_F(AccessibilityTest, APositionLabelAnnouncesEachNewCaptionOnce) {
     Open();
-    Announcements announcements(Window().lblPositionU());
+    Announcements announcements(Window().lblPositionU(), QAccessible::NameChanged,
+                                QAccessible::Name);
     MoveToSquare(Window().picUser(), {3, 4});
     MoveTo(Window().picUser(), SquareCentre({3, 4}) + QPoint(3, 3));  // the same square
     MoveTo(Window().Form(), {5, 200});

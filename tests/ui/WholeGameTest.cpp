@@ -1,7 +1,7 @@
-// Two whole games played only through clicks, one won by the player and one
-// by the computer, each board compared at the end with the same game drawn
-// apart from the window; and the explosion, which holds the window while its
-// frames reach the screen.
+// Whole games played only through clicks, one won by the player and one by
+// the computer, each board compared at the end with the same game drawn apart
+// from the window; the player's win once more by keys alone; and the
+// explosion, which holds the window while its frames reach the screen.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -36,6 +36,10 @@ std::vector<Coord> OpenWaterOfTestFleet() {
     for (int y = 1; y <= 6; ++y) squares.push_back({9, y});
     return squares;
 }
+
+// What a control puts on the screen, in one format with the pictures.
+constexpr QImage::Format kScreen = QImage::Format_RGB32;
+QImage Shown(QWidget* control) { return control->grab().toImage().convertToFormat(kScreen); }
 
 class WholeGameTest : public WindowTest {
 protected:
@@ -72,6 +76,15 @@ protected:
         EXPECT_TRUE(ComputerPicture().Image() == computer.Image());
     }
 
+    // What a board shows on the screen is its picture and nothing else: no
+    // keyboard cursor over it.
+    void ExpectOnlyThePictureShown() {
+        EXPECT_EQ(Shown(Window().picUser()), UserPicture().Image().convertToFormat(kScreen));
+        EXPECT_EQ(Shown(Window().picComputer()), ComputerPicture().Image().convertToFormat(kScreen));
+    }
+
+    void PlayToThePlayersWin(bool byKeys);
+
     // After the end nothing a click can do changes the game.
     void ExpectNothingHappensAnyMore() {
         const Picture user = Detached(UserPicture());
@@ -92,12 +105,39 @@ protected:
     }
 };
 
-TEST_F(WholeGameTest, ThePlayerSinksEveryShipAndWins) {
+// The keys lay the ships and fire the shots exactly where the clicks do, and
+// with the same outcome to the last pixel; only the keys show their cursor.
+TEST_F(WholeGameTest, ThePlayerSinksEveryShipAndWinsByClicksOrByKeys) {
+    for (const bool byKeys : {false, true}) {
+        SCOPED_TRACE(byKeys ? "by keys" : "by clicks");
+        sounds_.clear();
+        pauses_ = 0;
+        PlayToThePlayersWin(byKeys);
+    }
+}
+
+void WholeGameTest::PlayToThePlayersWin(bool byKeys) {
     Open(kFleetA, kPlayerFirst);
-    LayTestFleet();
+    if (byKeys) {
+        LayTestFleetByKeys();
+        EXPECT_EQ(QApplication::focusWidget(), Window().picComputer());
+        EXPECT_EQ(Window().picComputer()->CursorSquare(), (Coord{1, 1}));
+    } else {
+        for (const LaidShip& ship : kTestFleet) {
+            LayShip(ship);
+            ExpectOnlyThePictureShown();
+        }
+    }
     // The computer misses sixteen times; the seventeenth shot of the player wins.
     for (const Coord square : OpenWaterOfTestFleet()) random_.PushSquare(square);
-    for (const Coord square : kFleetASquares) ClickSquare(Window().picComputer(), square);
+    for (const Coord square : kFleetASquares) {
+        if (byKeys) {
+            EnterAt(square);
+        } else {
+            ClickSquare(Window().picComputer(), square);
+            ExpectOnlyThePictureShown();
+        }
+    }
 
     EXPECT_EQ(State().computerShipsSunk, 5);
     EXPECT_EQ(State().playerShipsSunk, 0);
@@ -115,6 +155,10 @@ TEST_F(WholeGameTest, ThePlayerSinksEveryShipAndWins) {
         DrawShipSquare(square, computer, fleet, /*grayed=*/false, Holders());
     }
     ExpectBoards(user, computer);
+    if (byKeys) {
+        EXPECT_NE(Shown(Window().picComputer()), ComputerPicture().Image().convertToFormat(kScreen))
+            << "no cursor on the computer's board";
+    }
     ExpectNothingHappensAnyMore();
 }
 

@@ -90,6 +90,33 @@ void WindowTest::ChooseFromMenu(Qt::Key accessKey) {
     }
 }
 
+void WindowTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (!QApplication::focusWidget()) {
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    }
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+void WindowTest::CursorTo(Coord square) {
+    PressKey(Qt::Key_PageUp);
+    PressKey(Qt::Key_Home);
+    for (int y = 1; y < square.y; ++y) PressKey(Qt::Key_Down);
+    for (int x = 1; x < square.x; ++x) PressKey(Qt::Key_Right);
+}
+
+void WindowTest::EnterAt(Coord square) {
+    CursorTo(square);
+    PressKey(Qt::Key_Return);
+}
+
+void WindowTest::LayTestFleetByKeys() {
+    for (const LaidShip& ship : kTestFleet) {
+        EnterAt(ship.anchor);
+        EnterAt(StepCoord(ship.anchor, ship.heading));
+    }
+}
+
 int RunEventLoop(const std::function<void()>& action) {
     QTimer neverQuit;
     neverQuit.setSingleShot(true);

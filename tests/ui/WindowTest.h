@@ -73,6 +73,14 @@ public:  // tables of cases drive it through functions
     // Through the keyboard: Alt+G opens the Game menu, the item's access key
     // picks it.
     void ChooseFromMenu(Qt::Key accessKey);
+    // A key pressed and let go of, as the window's control with focus gets it.
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // The focused board's cursor moved to square: to the top-left corner by
+    // Page Up and Home, then by arrows.
+    void CursorTo(Coord square);
+    // The cursor moved to square, then Enter: a click there by the keys.
+    void EnterAt(Coord square);
+    void LayTestFleetByKeys();
     // A button a case left held is let go of off every control but the
     // window's background, so that it clicks nothing.
     void LetGoOfHeldButton();

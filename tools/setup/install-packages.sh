@@ -14,6 +14,7 @@ packages=(
     xvfb xauth
     xdotool x11-utils
     weston sway grim wtype
+    at-spi2-core python3-pyatspi orca
     appstream desktop-file-utils dpkg-dev lintian git
     valgrind clang libclang-rt-14-dev
 )

@@ -1,0 +1,67 @@
+// The panel prints its lines one below the other from its top-left corner, a
+// line's height apart.
+#include "ui/AccessibleMessages.h"
+
+#include <cmath>
+
+namespace seawrangler {
+
+AccessibleMessages::AccessibleMessages(PictureBox* panel)
+    : QAccessibleWidget(panel, QAccessible::StaticText) {}
+
+void AccessibleMessages::LinesChanged(PictureBox& panel, const QString& before) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleTextUpdateEvent event(&panel, 0, before, panel.accessibleDescription());
+    QAccessible::updateAccessibility(&event);
+}
+
+void* AccessibleMessages::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+const Picture& AccessibleMessages::Panel() const {
+    return static_cast<const PictureBox*>(widget())->ShownPicture();
+}
+
+QPoint AccessibleMessages::TextOrigin() const {
+    return widget()->mapToGlobal(widget()->contentsRect().topLeft());
+}
+
+void AccessibleMessages::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+QString AccessibleMessages::text(int startOffset, int endOffset) const {
+    return Lines().mid(startOffset, endOffset - startOffset);
+}
+
+QRect AccessibleMessages::characterRect(int offset) const {
+    const QString lines = Lines();
+    if (offset < 0 || offset >= lines.size()) return {};
+    const int lineStart = offset == 0 ? 0 : lines.lastIndexOf(u'\n', offset - 1) + 1;
+    const int row = lines.left(lineStart).count(u'\n');
+    const QString before = lines.mid(lineStart, offset - lineStart);
+    const QString character = lines.mid(offset, 1);
+    const float height = Panel().TextHeight(character);
+    const QPointF topLeft(Panel().TextWidth(before), row * height);
+    const QSizeF size(Panel().TextWidth(character), height);
+    return QRectF(topLeft, size).toAlignedRect().translated(TextOrigin());
+}
+
+int AccessibleMessages::offsetAtPoint(const QPoint& point) const {
+    const QString lines = Lines();
+    for (int offset = 0; offset < lines.size(); ++offset) {
+        if (characterRect(offset).contains(point)) return offset;
+    }
+    return -1;
+}
+
+QString AccessibleMessages::attributes(int offset, int* startOffset, int* endOffset) const {
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
+}
+
+}  // namespace seawrangler

@@ -1,0 +1,60 @@
+// One square of a board as a cell of its accessible table: named by what it
+// shows, focused while the board has focus and the cursor is on it, placed
+// where it lies on the screen, and pressed as the Enter key presses it.
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QPointer>
+
+#include "core/Coord.h"
+#include "ui/BoardBox.h"
+
+namespace seawrangler {
+
+class AccessibleBoard;
+
+class AccessibleSquare : public QAccessibleInterface,
+                         public QAccessibleTableCellInterface,
+                         public QAccessibleActionInterface {
+public:
+    AccessibleSquare(BoardBox* board, Coord square);
+
+    Coord Square() const { return square_; }
+
+    bool isValid() const override { return !board_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
+    int columnIndex() const override { return square_.x - 1; }
+    int rowIndex() const override { return square_.y - 1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    AccessibleBoard* Table() const;
+    bool HasCursor() const;
+
+    QPointer<BoardBox> board_;
+    Coord square_;
+};
+
+}  // namespace seawrangler

@@ -1,0 +1,58 @@
+// A board of the window: its picture, and the keyboard's cursor over it. The
+// cursor's keys stand in for the pointer: a move puts the pointer on the
+// square's centre and Enter or Space clicks there with the left button, so
+// the board's mouse handlers do the rest. The cursor is drawn only while the
+// board has focus and the keys have been moving it; the mouse hides it.
+#pragma once
+
+#include <QString>
+
+#include "ui/BoardCursor.h"
+#include "ui/BoardView.h"
+#include "ui/PictureBox.h"
+
+namespace seawrangler {
+
+class BoardBox : public PictureBox {
+    Q_OBJECT
+
+public:
+    // view says what each square of picture shows.
+    BoardBox(Picture& picture, BoardView& view, QWidget* parent);
+
+    const BoardView& View() const { return view_; }
+    Coord CursorSquare() const { return cursor_.Square(); }
+    bool CursorShown() const { return cursorShown_; }
+
+    // Focus with the cursor back on A1, drawn when showCursor is true.
+    void TakeFocusAtStart(bool showCursor);
+
+    // The cursor moved to square, and a click there: what a screen reader's
+    // press of the square does.
+    void PressSquare(Coord square);
+
+    // The latest news, carried by the cursor's square until the cursor moves.
+    QString News() const { return news_; }
+    void Tell(const QString& news);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void MoveCursor(CursorStep step);
+    void ClickAtCursor();
+    void PointAtCursor();
+    // The names of the squares drawn anew, to a screen reader.
+    void AnnounceRedrawnSquares();
+
+    BoardView& view_;
+    BoardCursor cursor_;
+    bool cursorShown_ = false;
+    QString news_;
+};
+
+}  // namespace seawrangler
