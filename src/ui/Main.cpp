@@ -2,6 +2,7 @@
 // the handlers, each passing its event on to the rules or the drawing layer.
 #include "ui/Main.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QIcon>
 #include <QKeySequence>
@@ -316,6 +317,15 @@ void Main::mnuNewGame_Click() {
     game_.NewGame();
     FocusOnUserBoard();
     TellNews();
+}
+
+// A close that comes while a picture is being presented, as a Wayland
+// compositor's may in the middle of an explosion, would take the window away
+// from under the drawing; it is carried out once the drawing handler is done.
+void Main::closeEvent(QCloseEvent* event) {
+    if (!PictureBox::IsPresenting()) return QMainWindow::closeEvent(event);
+    event->ignore();
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
 // Nothing is asked and nothing is saved; with its one window closed the

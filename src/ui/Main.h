@@ -75,6 +75,9 @@ public:
     QAction* mnuNewGame() const { return mnuNewGame_; }
     QAction* mnuQuit() const { return mnuQuit_; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildMenu();
     void ChooseFonts();

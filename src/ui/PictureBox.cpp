@@ -8,18 +8,27 @@
 #include <vector>
 
 namespace seawrangler {
+namespace {
+
+int presentingNow = 0;  // the GUI thread's only
+
+}  // namespace
 
 PictureBox::PictureBox(Picture& picture, QWidget* parent) : QFrame(parent), picture_(picture) {
     setMouseTracking(true);  // moves without a button held count too
     // Refresh must reach the screen before it returns: the explosion holds
     // the thread between its frames, so a deferred update would show none of
-    // them. Events are never processed here: input waits until the handler
-    // that drew has ended.
+    // them. Input is never handled here: it waits until the handler that
+    // drew has ended.
     picture.SetRefreshHook([this] {
+        ++presentingNow;
         repaint();
+        --presentingNow;
         emit Refreshed();
     });
 }
+
+bool PictureBox::IsPresenting() { return presentingNow > 0; }
 
 namespace {
 

@@ -20,6 +20,11 @@ public:
 
     const Picture& ShownPicture() const { return picture_; }
 
+    // Whether a picture area is presenting its image right now. On Wayland,
+    // presenting may wait for the compositor and handle its requests
+    // meanwhile, the window's close among them.
+    static bool IsPresenting();
+
 signals:
     // Positions are in the picture's own pixels, whichever the display's scale.
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""A game laid and fired by keys alone, wtype's, with the game a native
+Wayland client of headless sway and no pointer at all: the cursor starts on
+A1 of the player's board; each ship is laid with Enter on its end and Enter
+on the arrow beside it; after the fifth the computer's board has the focus,
+its cursor on A1, and shots are fired with Enter along its rows, each drawn
+on its square, until a hit. Sway's close request, sent while the hit's
+explosion plays, ends the game with status 0.
+    sway_by_keys.py <seawrangler> <assets dir>"""
+import sys
+
+import desktop
+from game_window import (CLIENT_HEIGHT, FLEET, HANDLED_TIMEOUT, PIC_COMPUTER, PIC_USER,
+                         SQUARES, START_TIMEOUT, TILE, GameProcess, check, fleet_plan)
+from sway_fullscreen import APP_ID, SwayGame, check_drawn, content
+from wayland_compositor import Sway
+from wayland_window import square_left_top
+
+# The cursor's ring lies on the square's edge, inside this margin.
+INSIDE_RING = 4
+INNER = TILE - 2 * INSIDE_RING
+
+
+class KeyGame(SwayGame):
+    def __init__(self, sway, game, assets):
+        super().__init__(sway, game, assets)
+        self.client_area = None
+        self.cursor = (1, 1)
+        row = 3 * TILE  # a tile's bytes, row after row
+        self.water_inside = b"".join(
+            self.water[row * y + 3 * INSIDE_RING:row * y + 3 * (INSIDE_RING + INNER)]
+            for y in range(INSIDE_RING, INSIDE_RING + INNER))
+
+    def square(self, board, square):
+        """The square's pixels inside the keyboard cursor's ring."""
+        left, top = square_left_top(self.client_area, board, square)
+        return self.sway.grab(left + INSIDE_RING, top + INSIDE_RING, INNER, INNER).block(
+            0, 0, INNER, INNER)
+
+    def move_to(self, square):
+        """The arrow keys that take the cursor there, one step a key."""
+        (x, y), (to_x, to_y) = self.cursor, square
+        keys = (["Right"] * (to_x - x) + ["Left"] * (x - to_x) + ["Down"] * (to_y - y)
+                + ["Up"] * (y - to_y))
+        for key in keys:
+            self.sway.press_keys("-k", key)
+        self.cursor = square
+
+    def enter_until(self, board, square, changed, what):
+        """Enter on the cursor's square, then waits until square shows what
+        changed(tile) accepts."""
+        self.sway.press_keys("-k", "Return")
+        desktop.wait_until(lambda: changed(self.square(board, square)), HANDLED_TIMEOUT, what)
+
+    def lay_fleet(self):
+        for number, (anchor, arrow, _) in enumerate(fleet_plan()):
+            self.move_to(anchor)
+            self.enter_until(PIC_USER, arrow, lambda tile: tile != self.water_inside,
+                             f"the arrows around {anchor}")
+            self.move_to(arrow)
+            # The last ship starts the battle, which covers the player's board.
+            laid = self.square(PIC_USER, arrow) if number + 1 < len(FLEET) else None
+            self.enter_until(PIC_USER, arrow, lambda tile: tile != laid,
+                             f"ship {number + 1} laid towards {arrow}")
+        self.cursor = (1, 1)  # the computer's board's, which now has the focus
+
+    def fire_until_hit(self):
+        """Shots along the rows until one hits; returns once the hit's
+        explosion has begun on its square."""
+        unknown = self.square(PIC_COMPUTER, (1, 1))
+        check(unknown != self.water_inside,
+              "the computer's board shows water once the battle began")
+        for square in SQUARES:
+            self.move_to(square)
+            self.enter_until(PIC_COMPUTER, square, lambda tile: tile != unknown,
+                             f"the shot at {square} to be drawn")
+            if self.square(PIC_COMPUTER, square) != self.water_inside:
+                return square
+        raise AssertionError("no hit on the whole board")
+
+
+def main():
+    game_path, assets = sys.argv[1:3]
+    with Sway() as sway, GameProcess(game_path, sway.client_environment()) as game:
+        window = KeyGame(sway, game, assets)
+        try:
+            view = window.view_when(lambda view: True, "the window", START_TIMEOUT)
+            menu_height = content(view)[3] - CLIENT_HEIGHT
+            window.client_area = check_drawn(window, menu_height, "at the start")
+            window.lay_fleet()
+            hit = window.fire_until_hit()
+            # While the explosion holds the window, it presents each frame at
+            # once, and a close request from the compositor comes in meanwhile.
+            sway.command(f"[app_id={APP_ID}] kill")
+            game.expect_exit(0)
+        except AssertionError:
+            window.shot().save("sway_by_keys-failure.png")
+            print("the screen is in sway_by_keys-failure.png; sway said:\n" + sway.log()
+                  + "\nthe game said:\n" + game.output())
+            raise
+    print(f"passed: the fleet laid and shots fired by keys alone, the game closed by sway "
+          f"during the explosion at {hit}")
+
+
+if __name__ == "__main__":
+    main()
