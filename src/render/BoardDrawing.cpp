@@ -62,7 +62,7 @@ void DrawColumnLetters(Picture& picture) {
     for (int i = 1; i <= kBoardSize; ++i) {
         const QString letter(ColumnLetter(i));
         const float w = picture.TextWidth(letter);
-        const float h = picture.TextHeight(letter);
+        const float h = picture.TextHeight();
         PrintAt(picture, letter, kSquarePitch * i + (band - w) / kCentreDivisor,
                 (band - h) / kCentreDivisor);
     }
@@ -73,7 +73,7 @@ void DrawRowNumbers(Picture& picture) {
     for (int i = 1; i <= kBoardSize; ++i) {
         const QString number = QString::number(i);
         const float w = picture.TextWidth(number);
-        const float h = picture.TextHeight(number);
+        const float h = picture.TextHeight();
         PrintAt(picture, number, (band - w) / kCentreDivisor,
                 kSquarePitch * i + (band - h) / kNumberDivisor);
     }
@@ -102,7 +102,7 @@ QFont LabelFont(const QFont& desktopFont) {
     return LargestFittingFont(desktopFont, [&](const QFont& font) {
         measure.SetFont(font);
         return std::all_of(labels.begin(), labels.end(), [&](const QString& label) {
-            return measure.TextWidth(label) <= kTile && measure.TextHeight(label) <= kTile;
+            return measure.TextWidth(label) <= kTile && measure.TextHeight() <= kTile;
         });
     });
 }

@@ -178,7 +178,7 @@ float Picture::TextWidth(const QString& text) const {
 }
 
 // One line's height, the distance one Print moves the text position down.
-float Picture::TextHeight(const QString&) const {
+float Picture::TextHeight() const {
     return static_cast<float>(QFontMetricsF(printFont_, &image_).lineSpacing());
 }
 
@@ -193,7 +193,7 @@ void Picture::Print(const QString& line) {
         painter.drawText(QPointF(CurrentX, CurrentY + metrics.ascent()), line);
     }
     CurrentX = 0;
-    CurrentY += TextHeight(line);
+    CurrentY += TextHeight();
 }
 
 void Picture::Cls() {

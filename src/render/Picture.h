@@ -59,7 +59,8 @@ public:
     float CurrentX = 0;
     float CurrentY = 0;
     float TextWidth(const QString& text) const;
-    float TextHeight(const QString& text) const;
+    // One line's height, whatever the line holds.
+    float TextHeight() const;
     // Writes one line at the text position in the font and fore colour, then
     // moves the text position to the left margin of the next line.
     void Print(const QString& line);

@@ -44,7 +44,7 @@ QRect AccessibleMessages::characterRect(int offset) const {
     const int row = lines.left(lineStart).count(u'\n');
     const QString before = lines.mid(lineStart, offset - lineStart);
     const QString character = lines.mid(offset, 1);
-    const float height = Panel().TextHeight(character);
+    const float height = Panel().TextHeight();
     const QPointF topLeft(Panel().TextWidth(before), row * height);
     const QSizeF size(Panel().TextWidth(character), height);
     return QRectF(topLeft, size).toAlignedRect().translated(TextOrigin());

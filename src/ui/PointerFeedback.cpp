@@ -18,8 +18,6 @@ bool OverGrid(int x, int y) {
 
 Coord PixelToSquare(int x, int y) { return {x / kSquarePitch, y / kSquarePitch}; }
 
-bool SameSquare(Coord a, Coord b) { return a.x == b.x && a.y == b.y; }
-
 QString PositionCaption(Coord square) {
     return kBarePositionCaption + u' ' + ColumnLetter(square.x) + QString::number(square.y);
 }
@@ -53,7 +51,7 @@ std::optional<Coord> PointerFeedback::MoveToNewSquare(int x, int y) {
         return std::nullopt;
     }
     const Coord square = PixelToSquare(x, y);
-    if (SameSquare(pointerSquare_, square)) return std::nullopt;
+    if (pointerSquare_ == square) return std::nullopt;
     positionLabel_.SetCaption(PositionCaption(square));
     return square;
 }

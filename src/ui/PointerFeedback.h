@@ -23,8 +23,6 @@ bool OverGrid(int x, int y);
 // The square under a position that is over the grid; a grid line's pixel
 // belongs to the square before it.
 Coord PixelToSquare(int x, int y);
-// No square (x = -1) is never the same as a square of the grid.
-bool SameSquare(Coord a, Coord b);
 // "Huidige Positie: " followed by the column letter and the row number.
 QString PositionCaption(Coord square);
 

@@ -173,7 +173,7 @@ TEST_F(BoardDrawingTest, LettersAreCentredAndNumbersStandHigher) {
     picture.SetFont(font);
     DrawEmptyBoard(picture, kNoTiles, holders_);
 
-    const float h = picture.TextHeight("A");
+    const float h = picture.TextHeight();
     const float expectedRise = (kSquarePitch - h) / 2.0f - (kSquarePitch - h) / 2.5f;
     constexpr double kTolerance = 1.5;
     constexpr double kBandCentre = (kTile - 1) / 2.0;

@@ -22,7 +22,7 @@ protected:
     // The panel as it should look: each entry printed by hand on its own line.
     static Picture Expected(const MessageLines& lines) {
         Picture panel = Panel();
-        const float lineHeight = panel.TextHeight("");
+        const float lineHeight = panel.TextHeight();
         for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
             panel.CurrentX = 0;
             panel.CurrentY = lineHeight * i;
@@ -67,7 +67,7 @@ TEST_F(MessagePanelTest, ShownTwentyTimesLooksAsShownOnce) {
 TEST_F(MessagePanelTest, NewestLineIsOnTop) {
     Picture panel = Panel();
     ShowMessageLines(panel, {"Newest  ", "", ""});
-    const float lineHeight = panel.TextHeight("");
+    const float lineHeight = panel.TextHeight();
     const QRect ink = test::InkBounds(panel, QRect(0, 0, kPanelWidth, kPanelHeight), kPanelBack);
     ASSERT_FALSE(ink.isNull());
     EXPECT_LT(ink.bottom(), lineHeight + 1);

@@ -235,7 +235,7 @@ TEST_F(PictureText, PrintDrawsBelowAndRightOfTheTextPositionAndMovesToTheNextLin
     picture_.CurrentX = 30;
     picture_.CurrentY = 12;
     picture_.Print("Hg");
-    const float lineHeight = picture_.TextHeight("Hg");
+    const float lineHeight = picture_.TextHeight();
     const QRect ink = Ink();
     ASSERT_FALSE(ink.isNull());
     EXPECT_GE(ink.left(), 29);
@@ -301,8 +301,8 @@ TEST_F(PictureText, EmptyLineAdvancesWithoutDrawing) {
     picture_.Print("");
     EXPECT_TRUE(Ink().isNull());
     EXPECT_EQ(picture_.CurrentX, 0.0f);
-    EXPECT_FLOAT_EQ(picture_.CurrentY, picture_.TextHeight(""));
-    EXPECT_GT(picture_.TextHeight(""), 0.0f);
+    EXPECT_FLOAT_EQ(picture_.CurrentY, picture_.TextHeight());
+    EXPECT_GT(picture_.TextHeight(), 0.0f);
 }
 
 TEST_F(PictureText, ClsFillsWithTheBackColourAndReturnsToTheTopLeft) {

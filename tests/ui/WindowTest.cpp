@@ -204,7 +204,7 @@ void ExpectEveryTextFits(Main& window) {
         const QString line = QString::fromUtf8(message.data(), message.size()) + "  ";
         EXPECT_LE(panel.TextWidth(line), shown.width()) << message;
     }
-    EXPECT_LE(3 * panel.TextHeight("Wg"), shown.height());
+    EXPECT_LE(3 * panel.TextHeight(), shown.height());
 }
 
 }  // namespace seawrangler::test
