@@ -2,6 +2,7 @@
 labels lie, what each square shows, and the player's moves made with the real
 pointer. Every move returns once the window has handled it."""
 import os
+import signal
 import subprocess
 import tempfile
 
@@ -255,3 +256,25 @@ class GameWindow:
     def square_centre(self, board, square):
         x, y = self._square_left_top(board, square)
         return self.left + x + TILE // 2, self.top + y + TILE // 2
+
+
+# The ways a player or the session ends a running game, each of which must
+# end it with status 0.
+
+def end_by_menu(window, game):
+    window.quit_from_menu()
+
+
+def end_by_close_button(window, game):
+    window.display.ask_to_close(window.window)
+
+
+def end_by_session(window, game):
+    os.kill(game.pid, signal.SIGTERM)
+
+
+def end_by_hang_up(window, game):
+    os.kill(game.pid, signal.SIGHUP)
+
+
+ENDINGS = (end_by_menu, end_by_close_button, end_by_session, end_by_hang_up)

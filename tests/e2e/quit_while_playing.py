@@ -4,34 +4,13 @@ sound still plays, ends the game: by the menu's Quit, by the window's close
 button, by the end of the session and by the loss of its terminal, twice each.
 Every run must end with status 0.
     quit_while_playing.py <seawrangler> <assets dir>"""
-import os
-import signal
 import sys
 
 import desktop
-from game_window import GameProcess, GameWindow
+from game_window import ENDINGS, GameProcess, GameWindow
 
 ROUNDS = 2
 SOUND_TIMEOUT = 5
-
-
-def end_by_menu(window, game):
-    window.quit_from_menu()
-
-
-def end_by_close_button(window, game):
-    window.display.ask_to_close(window.window)
-
-
-def end_by_session(window, game):
-    os.kill(game.pid, signal.SIGTERM)
-
-
-def end_by_hang_up(window, game):
-    os.kill(game.pid, signal.SIGHUP)
-
-
-WAYS = (end_by_menu, end_by_close_button, end_by_session, end_by_hang_up)
 
 
 def run_once(game_path, assets, end):
@@ -55,7 +34,7 @@ def run_once(game_path, assets, end):
 def main():
     game_path, assets = sys.argv[1:3]
     for _ in range(ROUNDS):
-        for end in WAYS:
+        for end in ENDINGS:
             square = run_once(game_path, assets, end)
             print(f"hit at {square}, {end.__name__} while the sound played: status 0")
 

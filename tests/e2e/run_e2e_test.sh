@@ -32,9 +32,9 @@ server=$5
 shift 5
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../audio/sound_server.sh"
+. "$here/desktop_session.sh"
 
 record_rate=11025
-screen=1024x768x24
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -54,35 +54,12 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# A desktop session's environment, and nothing of the caller's: the servers
-# and the game find each other where a session's programs look.
-for name in $(env | sed -n 's/^\([A-Za-z_][A-Za-z0-9_]*\)=.*/\1/p'); do
-    case "$name" in PATH|TMPDIR) ;; *) unset "$name" ;; esac
-done
-export HOME="$work/home"
-export XDG_RUNTIME_DIR="$work/run"
-user=$(id -un)
-export USER="$user" LOGNAME="$user" SHELL=/bin/sh LANG=C.UTF-8 XDG_SESSION_TYPE=x11
+start_session_environment
 mkdir -p "$HOME/.config/pulse"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 # No client may start a sound server of its own.
 printf 'autospawn = no\n' > "$HOME/.config/pulse/client.conf"
 
-# The X server admits only holders of this run's cookie. It reads every
-# cookie in its file, whatever display the entry names.
-cookie=$(mcookie)
-: > "$work/server.auth"
-xauth -q -f "$work/server.auth" add :0 . "$cookie"
-Xvfb -displayfd 3 -auth "$work/server.auth" -nolisten tcp -screen 0 "$screen" \
-    3> "$work/display" > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for test -s "$work/display"
-display=$(cat "$work/display")
-export DISPLAY=":$display"
-export XAUTHORITY="$HOME/.Xauthority"
-: > "$XAUTHORITY"
-xauth -q add "$DISPLAY" . "$cookie"
-wait_for xdotool getmouselocation
+start_x_server
 
 if [ "$server" = none ]; then
     # A desktop without sound: the server named is not there.

@@ -14,8 +14,9 @@ set -eu
 game=$1
 scenario=$2
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../audio/sound_server.sh"
+. "$here/desktop_session.sh"
 
-screen=1024x768x24
 work=$(mktemp -d)
 xvfb_pid=
 bus_pid=
@@ -34,43 +35,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# Runs the command given until it succeeds, for at most ten seconds.
-wait_for() {
-    tries=100
-    until "$@" > /dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || { echo "gave up waiting for: $*"; cat "$work"/*.log; exit 1; }
-        sleep 0.1
-    done
-}
-
-# A desktop session's environment, and nothing of the caller's.
-for name in $(env | sed -n 's/^\([A-Za-z_][A-Za-z0-9_]*\)=.*/\1/p'); do
-    case "$name" in PATH|TMPDIR) ;; *) unset "$name" ;; esac
-done
-export HOME="$work/home"
-export XDG_RUNTIME_DIR="$work/run"
-user=$(id -un)
-export USER="$user" LOGNAME="$user" SHELL=/bin/sh LANG=C.UTF-8 XDG_SESSION_TYPE=x11
-mkdir -p "$HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_session_environment
 # A desktop without sound: the explosion's sound has nowhere to go.
 export PULSE_SERVER="unix:$work/no-sound-server"
 # Settings live in memory: nothing of the machine's own is read or changed.
 export GSETTINGS_BACKEND=memory
 
-cookie=$(mcookie)
-: > "$work/server.auth"
-xauth -q -f "$work/server.auth" add :0 . "$cookie"
-Xvfb -displayfd 3 -auth "$work/server.auth" -nolisten tcp -screen 0 "$screen" \
-    3> "$work/display" > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for test -s "$work/display"
-export DISPLAY=":$(cat "$work/display")"
-export XAUTHORITY="$HOME/.Xauthority"
-: > "$XAUTHORITY"
-xauth -q add "$DISPLAY" . "$cookie"
-wait_for xdotool getmouselocation
+start_x_server
 
 dbus-daemon --session --nofork --nopidfile --print-address=3 3> "$work/bus" \
     > "$work/dbus.log" 2>&1 &

@@ -5,28 +5,15 @@ menu opens, F2 starts over and the next hit is drawn too; then the menu's Quit,
 the window's close button or the end of the session ends the game with status
 0 within a second, while the server is still stopped.
     sound_server_stops.py <seawrangler> <assets dir> <sound server's pid file>"""
-import os
-import signal
 import sys
 import time
 
 import desktop
-from game_window import PIC_COMPUTER, SQUARES, GameProcess, GameWindow
+from game_window import (PIC_COMPUTER, SQUARES, GameProcess, GameWindow, end_by_close_button,
+                         end_by_menu, end_by_session)
 from sound_server import SoundServer, timed
 
 ANSWER_WITHIN = 1.0  # seconds: a shot drawn, the menu shown, the game ended
-
-
-def end_by_menu(window, game):
-    window.quit_from_menu()
-
-
-def end_by_close_button(window, game):
-    window.display.ask_to_close(window.window)
-
-
-def end_by_session(window, game):
-    os.kill(game.pid, signal.SIGTERM)
 
 
 def fire_until_hit(window):

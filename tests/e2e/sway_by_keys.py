@@ -11,7 +11,7 @@ import sys
 
 import desktop
 from game_window import (CLIENT_HEIGHT, FLEET, HANDLED_TIMEOUT, PIC_COMPUTER, PIC_USER,
-                         SQUARES, START_TIMEOUT, TILE, GameProcess, check, fleet_plan)
+                         SQUARES, START_TIMEOUT, TILE, GameProcess, fleet_plan)
 from sway_fullscreen import APP_ID, SwayGame, check_drawn, content
 from wayland_compositor import Sway
 from wayland_window import square_left_top
@@ -58,18 +58,21 @@ class KeyGame(SwayGame):
             self.enter_until(PIC_USER, arrow, lambda tile: tile != self.water_inside,
                              f"the arrows around {anchor}")
             self.move_to(arrow)
-            # The last ship starts the battle, which covers the player's board.
-            laid = self.square(PIC_USER, arrow) if number + 1 < len(FLEET) else None
-            self.enter_until(PIC_USER, arrow, lambda tile: tile != laid,
-                             f"ship {number + 1} laid towards {arrow}")
+            if number + 1 < len(FLEET):
+                shown = self.square(PIC_USER, arrow)
+                self.enter_until(PIC_USER, arrow, lambda tile: tile != shown,
+                                 f"ship {number + 1} laid towards {arrow}")
+            else:
+                # The last ship starts the battle: the computer's board shows
+                # unknown squares.
+                self.enter_until(PIC_COMPUTER, (1, 1), lambda tile: tile != self.water_inside,
+                                 "the battle to begin")
         self.cursor = (1, 1)  # the computer's board's, which now has the focus
 
     def fire_until_hit(self):
         """Shots along the rows until one hits; returns once the hit's
         explosion has begun on its square."""
         unknown = self.square(PIC_COMPUTER, (1, 1))
-        check(unknown != self.water_inside,
-              "the computer's board shows water once the battle began")
         for square in SQUARES:
             self.move_to(square)
             self.enter_until(PIC_COMPUTER, square, lambda tile: tile != unknown,
