@@ -37,36 +37,34 @@ class KeyGame(SwayGame):
         return self.sway.grab(left + INSIDE_RING, top + INSIDE_RING, INNER, INNER).block(
             0, 0, INNER, INNER)
 
-    def move_to(self, square):
+    def keys_to(self, square):
         """The arrow keys that take the cursor there, one step a key."""
         (x, y), (to_x, to_y) = self.cursor, square
-        keys = (["Right"] * (to_x - x) + ["Left"] * (x - to_x) + ["Down"] * (to_y - y)
-                + ["Up"] * (y - to_y))
-        for key in keys:
-            self.sway.press_keys("-k", key)
         self.cursor = square
+        return (["Right"] * (to_x - x) + ["Left"] * (x - to_x) + ["Down"] * (to_y - y)
+                + ["Up"] * (y - to_y))
 
-    def enter_until(self, board, square, changed, what):
-        """Enter on the cursor's square, then waits until square shows what
-        changed(tile) accepts."""
-        self.sway.press_keys("-k", "Return")
-        desktop.wait_until(lambda: changed(self.square(board, square)), HANDLED_TIMEOUT, what)
+    def enter_at(self, square, board, watched, changed, what):
+        """Takes the cursor to square and presses Enter there, all in one run
+        of wtype, whose keys reach the game in order; then waits until the
+        watched square of board shows what changed(tile) accepts."""
+        keys = [*self.keys_to(square), "Return"]
+        self.sway.press_keys(*(word for key in keys for word in ("-k", key)))
+        desktop.wait_until(lambda: changed(self.square(board, watched)), HANDLED_TIMEOUT, what)
 
     def lay_fleet(self):
         for number, (anchor, arrow, _) in enumerate(fleet_plan()):
-            self.move_to(anchor)
-            self.enter_until(PIC_USER, arrow, lambda tile: tile != self.water_inside,
-                             f"the arrows around {anchor}")
-            self.move_to(arrow)
+            self.enter_at(anchor, PIC_USER, arrow, lambda tile: tile != self.water_inside,
+                          f"the arrows around {anchor}")
             if number + 1 < len(FLEET):
                 shown = self.square(PIC_USER, arrow)
-                self.enter_until(PIC_USER, arrow, lambda tile: tile != shown,
-                                 f"ship {number + 1} laid towards {arrow}")
+                self.enter_at(arrow, PIC_USER, arrow, lambda tile: tile != shown,
+                              f"ship {number + 1} laid towards {arrow}")
             else:
                 # The last ship starts the battle: the computer's board shows
                 # unknown squares.
-                self.enter_until(PIC_COMPUTER, (1, 1), lambda tile: tile != self.water_inside,
-                                 "the battle to begin")
+                self.enter_at(arrow, PIC_COMPUTER, (1, 1),
+                              lambda tile: tile != self.water_inside, "the battle to begin")
         self.cursor = (1, 1)  # the computer's board's, which now has the focus
 
     def fire_until_hit(self):
@@ -74,9 +72,8 @@ class KeyGame(SwayGame):
         explosion has begun on its square."""
         unknown = self.square(PIC_COMPUTER, (1, 1))
         for square in SQUARES:
-            self.move_to(square)
-            self.enter_until(PIC_COMPUTER, square, lambda tile: tile != unknown,
-                             f"the shot at {square} to be drawn")
+            self.enter_at(square, PIC_COMPUTER, square, lambda tile: tile != unknown,
+                          f"the shot at {square} to be drawn")
             if self.square(PIC_COMPUTER, square) != self.water_inside:
                 return square
         raise AssertionError("no hit on the whole board")
