@@ -54,10 +54,10 @@ private:
 // A playback stream on the server that the environment names, or the
 // session's own; nothing when there is no server or it refuses the stream.
 std::unique_ptr<ServerStream> OpenPulseStream(const StreamFormat& format, std::string& whyNot) {
-    pa_sample_spec spec{};
-    spec.format = PulseFormatOf(format.bitsPerSample);
-    spec.rate = static_cast<std::uint32_t>(format.sampleRate);
-    spec.channels = static_cast<std::uint8_t>(format.channels);
+    pa_sample_spec sampleFormat{};
+    sampleFormat.format = PulseFormatOf(format.bitsPerSample);
+    sampleFormat.rate = static_cast<std::uint32_t>(format.sampleRate);
+    sampleFormat.channels = static_cast<std::uint8_t>(format.channels);
     pa_buffer_attr buffer{};
     buffer.maxlength = kServerChooses;
     buffer.tlength =
@@ -67,7 +67,7 @@ std::unique_ptr<ServerStream> OpenPulseStream(const StreamFormat& format, std::s
     buffer.fragsize = kServerChooses;
     int error = 0;
     pa_simple* stream = pa_simple_new(nullptr, kClientName, PA_STREAM_PLAYBACK, nullptr, kStreamName,
-                                      &spec, nullptr, &buffer, &error);
+                                      &sampleFormat, nullptr, &buffer, &error);
     if (!stream) {
         whyNot = pa_strerror(error);
         return nullptr;
