@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QPoint>
+#include <QString>
 
 #include "core/Coord.h"
 #include "render/ImageHolders.h"
@@ -22,6 +23,10 @@ static_assert(kTile + 1 == kSquarePitch, "squares are separated by one grid line
 
 // The letter a column is named by: "A" for column 1 to "J" for column 10.
 constexpr QChar ColumnLetter(int column) { return QChar(u'A' + (column - 1)); }
+// A square as the player reads it: "C4".
+inline QString SquareName(Coord square) {
+    return ColumnLetter(square.x) + QString::number(square.y);
+}
 
 constexpr QPoint SquareTopLeft(Coord square) {
     return {kSquarePitch * square.x, kSquarePitch * square.y};

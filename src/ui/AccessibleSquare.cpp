@@ -29,7 +29,7 @@ QAccessibleInterface* AccessibleSquare::parent() const {
 QString AccessibleSquare::text(QAccessible::Text t) const {
     if (!board_) return {};
     switch (t) {
-    case QAccessible::Name: return SquareName(square_, board_->View().At(square_));
+    case QAccessible::Name: return AccessibleSquareName(square_, board_->View().At(square_));
     case QAccessible::Description: return HasCursor() ? board_->News() : QString();
     default: return {};
     }

@@ -46,9 +46,8 @@ std::optional<SquareShows> ShowsOfKind(CellKind kind) {
     }
 }
 
-QString SquareName(Coord square, SquareShows shows) {
-    return ColumnLetter(square.x) + QString::number(square.y) + QStringLiteral(", ") +
-           ShowsText(shows);
+QString AccessibleSquareName(Coord square, SquareShows shows) {
+    return SquareName(square) + QStringLiteral(", ") + ShowsText(shows);
 }
 
 void BoardView::Note(Coord square, SquareShows shows) {

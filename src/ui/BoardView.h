@@ -35,7 +35,7 @@ SquareShows ArrowShowing(Direction d);
 std::optional<SquareShows> ShowsOfKind(CellKind kind);
 
 // "C4, water": the square's name and what it shows, in the window's language.
-QString SquareName(Coord square, SquareShows shows);
+QString AccessibleSquareName(Coord square, SquareShows shows);
 
 class BoardView {
 public:

@@ -1,7 +1,7 @@
 // Each drawing request passed on, what it shows noted first: a drawing
-// presents itself, and the names of what it drew go out when it does. The rules draw a
-// shot's water or explosion on the computer's board only for the player's
-// shot, and water or a grey piece on the player's board only for the
+// presents itself, and the names of what it drew go out when it does. The
+// rules draw a shot's water or explosion on the computer's board only for the
+// player's shot, and water or a grey piece on the player's board only for the
 // computer's; the computer's ships are drawn only once sunk.
 #include "ui/DescribedDisplay.h"
 

@@ -6,19 +6,17 @@
 namespace seawrangler {
 namespace {
 
-QString Name(Coord square) { return ColumnLetter(square.x) + QString::number(square.y); }
-
 QString Outcome(bool hit) { return hit ? QStringLiteral("raak") : QStringLiteral("mis"); }
 
 }  // namespace
 
 void Narration::PlayerShot(Coord target, bool hit) {
-    parts_ << Name(target) + u' ' + Outcome(hit) + u'.';
+    parts_ << SquareName(target) + u' ' + Outcome(hit) + u'.';
 }
 
 void Narration::ComputerShot(Coord square, bool hit) {
-    parts_ << QStringLiteral("De computer schoot op ") + Name(square) + QStringLiteral(": ") +
-                  Outcome(hit) + u'.';
+    parts_ << QStringLiteral("De computer schoot op ") + SquareName(square) +
+                  QStringLiteral(": ") + Outcome(hit) + u'.';
 }
 
 void Narration::NewTopLine(const std::string& line) {

@@ -19,7 +19,7 @@ bool OverGrid(int x, int y) {
 Coord PixelToSquare(int x, int y) { return {x / kSquarePitch, y / kSquarePitch}; }
 
 QString PositionCaption(Coord square) {
-    return kBarePositionCaption + u' ' + ColumnLetter(square.x) + QString::number(square.y);
+    return kBarePositionCaption + u' ' + SquareName(square);
 }
 
 PointerFeedback::PointerFeedback(Coord& pointerSquare, bool& markShown, const Board& board,

@@ -8,7 +8,7 @@ import time
 import pyatspi
 
 import desktop
-from game_window import CAPTION, FLEET, SIDE, SQUARES, START_TIMEOUT, GameProcess
+from game_window import CAPTION, FLEET, SQUARES, START_TIMEOUT, GameProcess
 
 USER_BOARD = "Uw bord"
 COMPUTER_BOARD = "Bord van de computer"

@@ -13,7 +13,7 @@ import desktop
 from game_window import (CLIENT_HEIGHT, FLEET, HANDLED_TIMEOUT, PIC_COMPUTER, PIC_USER,
                          SQUARES, START_TIMEOUT, TILE, GameProcess, fleet_plan)
 from sway_fullscreen import APP_ID, SwayGame, check_drawn, content
-from wayland_compositor import Sway
+from wayland_compositor import Sway, failure_report
 from wayland_window import square_left_top
 
 # The cursor's ring lies on the square's edge, inside this margin.
@@ -83,7 +83,7 @@ def main():
     game_path, assets = sys.argv[1:3]
     with Sway() as sway, GameProcess(game_path, sway.client_environment()) as game:
         window = KeyGame(sway, game, assets)
-        try:
+        with failure_report("sway_by_keys", sway, game, window.shot):
             view = window.view_when(lambda view: True, "the window", START_TIMEOUT)
             menu_height = content(view)[3] - CLIENT_HEIGHT
             window.client_area = check_drawn(window, menu_height, "at the start")
@@ -93,11 +93,6 @@ def main():
             # once, and a close request from the compositor comes in meanwhile.
             sway.command(f"[app_id={APP_ID}] kill")
             game.expect_exit(0)
-        except AssertionError:
-            window.shot().save("sway_by_keys-failure.png")
-            print("the screen is in sway_by_keys-failure.png; sway said:\n" + sway.log()
-                  + "\nthe game said:\n" + game.output())
-            raise
     print(f"passed: the fleet laid and shots fired by keys alone, the game closed by sway "
           f"during the explosion at {hit}")
 

@@ -13,7 +13,7 @@ import time
 import desktop
 from game_window import (CLIENT_HEIGHT, CLIENT_WIDTH, HANDLED_TIMEOUT, START_TIMEOUT,
                          GameProcess, check, load_tile)
-from wayland_compositor import Sway
+from wayland_compositor import Sway, failure_report
 from wayland_window import check_fresh_boards, client_area_placed
 
 APP_ID = "example.vostramere.Seawrangler"  # the desktop entry's name
@@ -107,15 +107,10 @@ def main():
     game_path, assets = sys.argv[1:3]
     with Sway() as sway, GameProcess(game_path, sway.client_environment()) as game:
         window = SwayGame(sway, game, assets)
-        try:
+        with failure_report("sway_fullscreen", sway, game, window.shot):
             play(window)
             sway.command(f"[app_id={APP_ID}] kill")
             game.expect_exit(0)
-        except AssertionError:
-            window.shot().save("sway_fullscreen-failure.png")
-            print("the screen is in sway_fullscreen-failure.png; sway said:\n" + sway.log()
-                  + "\nthe game said:\n" + game.output())
-            raise
     print("passed: the start, full screen, floating, tiled, floating, keys, the close request")
 
 

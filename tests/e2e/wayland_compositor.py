@@ -12,6 +12,7 @@ session's:
         game = GameProcess(path, sway.client_environment())
         sway.press_keys("-k", "F2")
         shot = sway.grab(0, 0, *sway.output_size())"""
+import contextlib
 import glob
 import json
 import os
@@ -34,6 +35,21 @@ NOT_ON_X = {"DISPLAY": None, "XDG_SESSION_TYPE": "wayland"}
 # the driver's own leak by Mesa's frames (tools/sanitize/third-party-leaks.supp).
 # A program built without the sanitizers ignores it.
 WHOLE_STACKS = {"ASAN_OPTIONS": "fast_unwind_on_malloc=0"}
+
+
+@contextlib.contextmanager
+def failure_report(scenario, compositor, game, shot):
+    """A failed check inside the block leaves the screen, as shot() takes it,
+    in <scenario>-failure.png, and prints what the compositor and the game
+    said."""
+    try:
+        yield
+    except AssertionError:
+        path = f"{scenario}-failure.png"
+        shot().save(path)
+        print(f"the screen is in {path}; the compositor said:\n{compositor.log()}\n"
+              f"the game said:\n{game.output()}")
+        raise
 
 
 def _stop(process):

@@ -16,7 +16,7 @@ import desktop
 from game_window import (CAPTION, CLIENT_HEIGHT, CLIENT_WIDTH, HANDLED_TIMEOUT, PIC_USER,
                          PITCH, START_TIMEOUT, TILE, GameProcess, GameWindow, check, fleet_plan,
                          load_tile)
-from wayland_compositor import Weston
+from wayland_compositor import Weston, failure_report
 from wayland_window import board_tiles, check_fresh_boards, client_area_placed, find_client_area
 
 OUTPUT = (1000, 740)  # inside the runner's 1024 x 768 X screen
@@ -140,15 +140,10 @@ def main():
     with Weston(*OUTPUT) as weston, GameProcess(game_path, weston.client_environment()) as game:
         desktop.xdotool(*desktop.move_to(*PANEL))
         window = WestonGame(weston, game, assets)
-        try:
+        with failure_report("weston_maximize", weston, game, window.shot):
             restored = play(window, assets)
             window.click_button(restored, CLOSE, "close")
             game.expect_exit(0)
-        except AssertionError:
-            window.shot().save("weston_maximize-failure.png")
-            print("the screen is in weston_maximize-failure.png; weston said:\n" + weston.log()
-                  + "\nthe game said:\n" + game.output())
-            raise
     print("passed: the start, maximize, a ship laid, restore, close")
 
 

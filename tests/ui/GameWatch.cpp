@@ -18,10 +18,6 @@
 namespace seawrangler::test {
 namespace {
 
-std::string SquareName(Coord square) {
-    return static_cast<char>(ColumnLetter(square.x).unicode()) + std::to_string(square.y);
-}
-
 int CountSquares(auto counts) {
     int count = 0;
     for (int y = 1; y <= kBoardSize; ++y) {
@@ -55,7 +51,7 @@ std::vector<Coord> MarkedSquares(const Picture& shown, const Picture& expected,
 
 void ExpectOnlyThePointersMark(const std::vector<Coord>& marked, Coord pointer, const char* board) {
     std::string names;
-    for (const Coord square : marked) names += " " + SquareName(square);
+    for (const Coord square : marked) names += " " + SquareName(square).toStdString();
     EXPECT_LE(marked.size(), 1u) << board << " shows marks on" << names;
     if (marked.size() == 1) {
         EXPECT_EQ(marked[0], pointer) << board << " shows a mark on" << names
@@ -123,13 +119,13 @@ void GameWatch::ExpectOnlyStepsForward(const GameState& before, const GameState&
             const CellKind player = before.playerShots(x, y).kind;
             if (player != kindUnknown) {
                 EXPECT_EQ(after.playerShots(x, y).kind, player)
-                    << "the player's shot at " << SquareName({x, y}) << " changed";
+                    << "the player's shot at " << SquareName({x, y}).toStdString() << " changed";
             }
             // Ruling out the water round a sunk ship may turn a miss into a hit.
             const CellKind computer = before.computerShots(x, y).kind;
             if (computer != kindUnknown && after.computerShots(x, y).kind != kindHit) {
                 EXPECT_EQ(after.computerShots(x, y).kind, computer)
-                    << "the computer's shot at " << SquareName({x, y}) << " changed";
+                    << "the computer's shot at " << SquareName({x, y}).toStdString() << " changed";
             }
         }
     }
