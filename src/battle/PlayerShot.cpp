@@ -44,9 +44,9 @@ ShotResult Hit(GameState& state, GameDisplay& display, Coord target) {
 
 }  // namespace
 
-ShotResult FirePlayerShot(GameState& state, GameDisplay& display, RandomSource& random) {
+ShotResult FirePlayerShot(GameState& state, Coord target, GameDisplay& display,
+                          RandomSource& random) {
     // The aim comes from the pointer: anything off the grid is no aim.
-    const Coord target = state.computerPointerSquare;
     if (!state.gameRunning || !state.playerTurn || !OnBoard(target)) return ShotResult::NotFired;
     if (state.playerShots.Kind(target) != kindUnknown) return ShotResult::NotFired;
 

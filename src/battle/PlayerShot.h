@@ -8,10 +8,11 @@
 
 namespace seawrangler {
 
-// Fires at computerPointerSquare. Counts only in the battle, on the player's
-// turn, on a square not fired at yet; otherwise nothing changes. A miss shows
-// water, a hit explodes, a sunk ship is drawn whole and announced. While the
-// game still runs the computer answers at once.
-ShotResult FirePlayerShot(GameState& state, GameDisplay& display, RandomSource& random);
+// Fires at target, which may be off the board. Counts only in the battle, on
+// the player's turn, on a square not fired at yet; otherwise nothing changes.
+// A miss shows water, a hit explodes, a sunk ship is drawn whole and
+// announced. While the game still runs the computer answers at once.
+ShotResult FirePlayerShot(GameState& state, Coord target, GameDisplay& display,
+                          RandomSource& random);
 
 }  // namespace seawrangler

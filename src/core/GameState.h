@@ -1,6 +1,7 @@
-// Everything the game knows, in one value the window owns: both fleets, both
+// Everything the rules know, in one value the game owns: both fleets, both
 // records of shots, the phase and turn, the sink counts, the player's
-// placement and the computer's targeting.
+// placement count and the computer's targeting. Where the pointer is, and
+// what it has drawn, belongs to the window.
 #pragma once
 
 #include <array>
@@ -16,19 +17,8 @@ namespace seawrangler {
 struct GameState {
     MessageLines messageLines;
 
-    // Pointer and marks on the two boards, kept across new games.
-    bool userButtonDown = false;
-    Coord userPointerSquare = kNoSquare;
-    bool userMarkShown = false;
-    bool computerButtonDown = false;
-    Coord computerPointerSquare = kNoSquare;
-    bool computerMarkShown = false;
-
     // The player's placement of the fleet.
-    Coord anchorSquare{0, 0};
     int shipsPlaced = 0;
-    std::array<bool, 4> headingFits{};  // by Direction - 1
-    bool anchorChosen = false;
     int placingLength = 0;
     bool placingFleet = false;
     CellKind placingKind{};

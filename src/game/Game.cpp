@@ -1,10 +1,14 @@
 // New game, placement and the start of the battle, step by step.
 #include "game/Game.h"
 
+#include <utility>
+
 #include "battle/ComputerPlayer.h"
 #include "battle/PlayerShot.h"
 #include "core/ComputerFleet.h"
 #include "core/MessagePanel.h"
+#include "core/PlacementRule.h"
+#include "game/FreshBattle.h"
 
 namespace seawrangler {
 namespace {
@@ -14,26 +18,21 @@ int NextShipLength(int shipsPlaced) { return kFleet[shipsPlaced].length; }
 
 }  // namespace
 
-Game::Game(RandomSource& random, GameDisplay& display) : random_(random), display_(display) {}
+Game::Game(RandomSource& random, GameDisplay& display, GameState position)
+    : state_(std::move(position)), random_(random), display_(display) {}
 
 void Game::NewGame() {
     display_.DrawEmptyBoard(BoardSide::User, kindWater);
     display_.DrawEmptyBoard(BoardSide::Computer, kindUnknown);
     PlaceComputerFleet();
-    FillBoard(state_.computerShots, kindUnknown);
+    // The computer's shots, the sink counts and its targeting.
+    ResetBattle(state_);
     ResetPlacement();
     state_.gameRunning = false;
     // Drawn after the fleet; exactly one half gives the first shot to the computer.
     state_.playerTurn = random_.Next() > 0.5f;
-    state_.playerShipsSunk = 0;
-    state_.computerShipsSunk = 0;
     ClearMessages(state_.messageLines, display_);
     AddMessage(state_.messageLines, display_, kGameStarted);
-    // aiHit is left alone: the next hunting hit sets it before it is read.
-    state_.longestAfloat = kLongestShip;
-    state_.playerAfloat.fill(true);
-    state_.aiTargeting = false;
-    state_.aiDirection = Direction::None;
 }
 
 void Game::PlaceComputerFleet() {
@@ -44,7 +43,6 @@ void Game::PlaceComputerFleet() {
 }
 
 void Game::ResetPlacement() {
-    state_.anchorChosen = false;
     state_.shipsPlaced = 0;
     state_.placingLength = NextShipLength(0);
     state_.placingFleet = true;
@@ -52,8 +50,24 @@ void Game::ResetPlacement() {
     FillBoard(state_.playerFleet, kindWater);
 }
 
+// Every ship is laid only where ShipFits allows it, so the player's fleet
+// obeys the same rule as the computer's: the sunk test and the computer's
+// targeting rely on that.
+bool Game::PlaceShip(Coord anchor, Direction heading) {
+    if (!state_.placingFleet) return false;  // the fleet is complete; there is no sixth ship
+    if (!ShipFits(anchor, heading, state_.placingLength, state_.playerFleet)) return false;
+    const SquareList ship = ShipSquares(anchor, heading, state_.placingLength);
+    // The whole ship is on the board before its first piece is drawn: the
+    // pieces are worked out from the ship's length and heading there.
+    for (const Coord square : ship) state_.playerFleet(square).kind = state_.placingKind;
+    for (const Coord square : ship) {
+        display_.DrawShipSquare(square, BoardSide::User, state_.playerFleet, /*grayed=*/false);
+    }
+    AdvancePlacement();
+    return true;
+}
+
 void Game::AdvancePlacement() {
-    if (!state_.placingFleet) return;  // the fleet is complete; there is no sixth ship
     ++state_.shipsPlaced;
     if (state_.shipsPlaced == kFleetSize) {
         StartBattle();  // the last ship's length and kind stay as they are
@@ -74,6 +88,8 @@ void Game::StartBattle() {
     if (!state_.playerTurn) ComputerTurn(state_, display_, random_);
 }
 
-ShotResult Game::FireAtComputer() { return FirePlayerShot(state_, display_, random_); }
+ShotResult Game::FireAtComputer(Coord target) {
+    return FirePlayerShot(state_, target, display_, random_);
+}
 
 }  // namespace seawrangler

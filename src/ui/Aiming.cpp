@@ -13,14 +13,13 @@ const QPoint kCrosshairSprite(0, 0);  // in picDoel, its mask one tile below
 
 }  // namespace
 
-Aiming::Aiming(GameState& state, PictureDisplay& display, BoardView& view, Label& lblPositionC)
+Aiming::Aiming(const GameState& state, PictureDisplay& display, BoardView& view,
+               Label& lblPositionC)
     : state_(state),
       display_(display),
-      pointer_(state.computerPointerSquare, state.computerMarkShown, state.playerShots,
-               display.picComputer(), view, display.Holders(), lblPositionC) {}
+      pointer_(state.playerShots, display.picComputer(), view, display.Holders(), lblPositionC) {}
 
 void Aiming::MouseDown(int x, int y) {
-    state_.computerButtonDown = true;
     const std::optional<Coord> square = pointer_.ShowPressedSquare(x, y);
     if (!square) return;
     // Frames unknown and missed squares, over the crosshair if it lies there;
@@ -34,21 +33,18 @@ void Aiming::MouseMove(int x, int y) {
     const Coord square = *moved;
     if (!AimingOn()) return;
 
-    pointer_.RestoreSquare(state_.computerPointerSquare);
+    pointer_.RestoreSquare(pointer_.Square());
     if (state_.playerShots.Kind(square) == kindUnknown) {
         DrawCrosshair(square);
-        if (state_.computerButtonDown) pointer_.MarkSquare(square);
-        state_.computerMarkShown = true;
+        if (pointer_.ButtonDown()) pointer_.MarkSquare(square);
+        pointer_.NoteDrawnOver();  // the crosshair goes as the mark does
         picComputer().Refresh();
     }
     // Also a square fired at already: the click must find it and do nothing.
-    state_.computerPointerSquare = square;
+    pointer_.SettleOn(square);
 }
 
-void Aiming::MouseUp() {
-    pointer_.RestoreSquare(state_.computerPointerSquare);
-    state_.computerButtonDown = false;
-}
+void Aiming::MouseUp() { pointer_.Release(); }
 
 void Aiming::DrawCrosshair(Coord square) {
     DrawMaskedSprite(picComputer(), SquareTopLeft(square), display_.Holders().picDoel,

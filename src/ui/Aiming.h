@@ -14,7 +14,11 @@ namespace seawrangler {
 
 class Aiming {
 public:
-    Aiming(GameState& state, PictureDisplay& display, BoardView& view, Label& lblPositionC);
+    Aiming(const GameState& state, PictureDisplay& display, BoardView& view, Label& lblPositionC);
+
+    // Where the click fires: the square under the pointer, if any.
+    Coord Target() const { return pointer_.Square(); }
+    const PointerFeedback& Pointer() const { return pointer_; }
 
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);
@@ -27,7 +31,7 @@ private:
     Picture& picComputer() { return display_.picComputer(); }
     void DrawCrosshair(Coord square);
 
-    GameState& state_;
+    const GameState& state_;
     PictureDisplay& display_;
     PointerFeedback pointer_;  // on playerShots, picComputer and lblPositionC
 };

@@ -1,6 +1,4 @@
-// The placement clicks and the arrows, step by step. Every ship is laid only
-// where ShipFits allows it, so the player's fleet obeys the same rule as the
-// computer's: the sunk test and the computer's targeting rely on that.
+// The placement clicks and the arrows, step by step.
 #include "ui/FleetPlacement.h"
 
 #include "core/PlacementRule.h"
@@ -17,10 +15,6 @@ constexpr Direction kArrowOrder[] = {Direction::Left, Direction::Right, Directio
 // The anchor piece first points towards the first of these that fits.
 constexpr Direction kDefaultPieceOrder[] = {Direction::Right, Direction::Down, Direction::Up,
                                             Direction::Left};
-
-bool Fits(const GameState& state, Direction d) {
-    return state.headingFits[static_cast<int>(d) - 1];
-}
 
 // The arrow squares are the anchor's four neighbours; the test looks at the
 // column first.
@@ -62,59 +56,52 @@ FleetPlacement::FleetPlacement(Game& game, PictureDisplay& display, BoardView& v
     : game_(game),
       display_(display),
       view_(view),
-      pointer_(game.State().userPointerSquare, game.State().userMarkShown, game.State().playerFleet,
-               display.picUser(), view, display.Holders(), lblPositionU) {}
+      pointer_(game.State().playerFleet, display.picUser(), view, display.Holders(),
+               lblPositionU) {}
 
 void FleetPlacement::MouseDown(int x, int y) {
-    State().userButtonDown = true;
     const std::optional<Coord> square = pointer_.ShowPressedSquare(x, y);
     if (!square) return;
-    if (State().placingFleet && State().anchorChosen && LiveArrow(*square) != Direction::None) {
+    if (State().placingFleet && anchorChosen_ && LiveArrow(*square) != Direction::None) {
         pointer_.MarkSquare(*square);
     }
 }
 
 void FleetPlacement::MouseMove(int x, int y) {
-    GameState& state = State();
     const std::optional<Coord> moved = pointer_.MoveToNewSquare(x, y);
     if (!moved) return;
     const Coord square = *moved;
-    if (!state.placingFleet) {
-        state.userPointerSquare = square;
+    if (!State().placingFleet) {
+        pointer_.SettleOn(square);
         return;
     }
 
-    const Coord previous = state.userPointerSquare;
-    if (state.anchorChosen) {
+    const Coord previous = pointer_.Square();
+    if (anchorChosen_) {
         // The arrow tile takes its frame away; the mark stays noted.
         const Direction leftBehind = LiveArrow(previous);
-        if (state.userMarkShown && leftBehind != Direction::None) {
-            DrawArrow(previous, leftBehind);
-        }
+        if (pointer_.MarkShown() && leftBehind != Direction::None) DrawArrow(previous, leftBehind);
         const Direction entered = LiveArrow(square);
-        if (entered != Direction::None) DrawAnchorPiece(state.anchorSquare, entered);
+        if (entered != Direction::None) DrawAnchorPiece(anchorSquare_, entered);
     } else {
         pointer_.RestoreSquare(previous);
     }
-    if (state.userButtonDown) {
+    if (pointer_.ButtonDown()) {
         // Ship squares are never framed: MarkSquare frames water only.
-        if (!state.anchorChosen || LiveArrow(square) != Direction::None) pointer_.MarkSquare(square);
+        if (!anchorChosen_ || LiveArrow(square) != Direction::None) pointer_.MarkSquare(square);
     }
-    state.userPointerSquare = square;
+    pointer_.SettleOn(square);
     picUser().Refresh();
 }
 
-void FleetPlacement::MouseUp() {
-    // A framed live arrow is redrawn as the water it lies on; the click that
-    // follows lays the ship there or takes every arrow away.
-    pointer_.RestoreSquare(State().userPointerSquare);
-    State().userButtonDown = false;
-}
+// A framed live arrow is redrawn as the water it lies on; the click that
+// follows lays the ship there or takes every arrow away.
+void FleetPlacement::MouseUp() { pointer_.Release(); }
 
 void FleetPlacement::Click() {
-    const Coord square = State().userPointerSquare;
+    const Coord square = pointer_.Square();
     if (square.x == kNoSquare.x || !State().placingFleet) return;
-    if (!State().anchorChosen) {
+    if (!anchorChosen_) {
         FirstClick(square);
         return;
     }
@@ -125,57 +112,44 @@ void FleetPlacement::Click() {
 }
 
 void FleetPlacement::FirstClick(Coord square) {
-    GameState& state = State();
     bool fitsSomewhere = false;
     for (const Direction d : kAllDirections) {
-        const bool fits = ShipFits(square, d, state.placingLength, state.playerFleet);
-        state.headingFits[static_cast<int>(d) - 1] = fits;
+        const bool fits = ShipFits(square, d, State().placingLength, State().playerFleet);
+        headingFits_[static_cast<int>(d) - 1] = fits;
         fitsSomewhere = fitsSomewhere || fits;
     }
     if (!fitsSomewhere) return;
 
     for (const Direction d : kArrowOrder) {
-        if (Fits(state, d)) DrawArrow(StepCoord(square, d), d);
+        if (Fits(d)) DrawArrow(StepCoord(square, d), d);
     }
     for (const Direction d : kDefaultPieceOrder) {
-        if (!Fits(state, d)) continue;
+        if (!Fits(d)) continue;
         DrawAnchorPiece(square, d);
         break;
     }
-    state.anchorChosen = true;
-    state.anchorSquare = square;
+    anchorChosen_ = true;
+    anchorSquare_ = square;
     picUser().Refresh();
 }
 
 bool FleetPlacement::SecondClick(Coord square) {
-    GameState& state = State();
-    const Coord anchor = state.anchorSquare;
+    const Coord anchor = anchorSquare_;
     for (const Direction d : kArrowOrder) {
-        if (Fits(state, d)) DrawWater(StepCoord(anchor, d));
+        if (Fits(d)) DrawWater(StepCoord(anchor, d));
     }
     DrawWater(anchor);
-    state.anchorChosen = false;
+    anchorChosen_ = false;
 
     const Direction heading = LiveArrow(square);
-    if (heading != Direction::None) {
-        const SquareList ship = ShipSquares(anchor, heading, state.placingLength);
-        // The whole ship is on the board before its first piece is drawn: the
-        // pieces are worked out from the ship's length and heading there.
-        for (const Coord s : ship) state.playerFleet(s).kind = state.placingKind;
-        for (const Coord s : ship) {
-            view_.Note(s, SquareShows::Ship);
-            DrawShipSquare(s, picUser(), state.playerFleet, /*grayed=*/false, display_.Holders());
-        }
-        game_.AdvancePlacement();
-    }
+    const bool laid = heading != Direction::None && game_.PlaceShip(anchor, heading);
     picUser().Refresh();
-    return heading != Direction::None;
+    return laid;
 }
 
 Direction FleetPlacement::LiveArrow(Coord square) const {
-    const GameState& state = game_.State();
-    const Direction d = ArrowDirection(square, state.anchorSquare);
-    return d != Direction::None && Fits(state, d) ? d : Direction::None;
+    const Direction d = ArrowDirection(square, anchorSquare_);
+    return d != Direction::None && Fits(d) ? d : Direction::None;
 }
 
 void FleetPlacement::DrawAnchorPiece(Coord anchor, Direction direction) {

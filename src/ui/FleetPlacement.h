@@ -3,6 +3,8 @@
 // ship fits. The press and move handling also keeps lblPositionU current.
 #pragma once
 
+#include <array>
+
 #include "core/Coord.h"
 #include "core/GameState.h"
 #include "game/Game.h"
@@ -21,11 +23,21 @@ public:
     void MouseUp();
     // Acts on the square the moves left under the pointer.
     void Click();
+    // A new game lays its first ship from a new anchor.
+    void ForgetAnchor() { anchorChosen_ = false; }
+
+    // An anchor is chosen and the next click picks the heading.
+    bool AnchorChosen() const { return anchorChosen_; }
+    Coord AnchorSquare() const { return anchorSquare_; }
+    // By Direction - 1: the ship being placed fits from the anchor that way.
+    const std::array<bool, 4>& HeadingFits() const { return headingFits_; }
+    const PointerFeedback& Pointer() const { return pointer_; }
 
 private:
-    GameState& State() { return game_.State(); }
+    const GameState& State() const { return game_.State(); }
     Picture& picUser() { return display_.picUser(); }
 
+    bool Fits(Direction d) const { return headingFits_[static_cast<int>(d) - 1]; }
     // The direction whose live arrow lies on square, or None.
     Direction LiveArrow(Coord square) const;
     // The anchor's end piece, turned so that the hull would run towards the
@@ -34,14 +46,20 @@ private:
     void DrawArrow(Coord square, Direction direction);
     void DrawWater(Coord square);
     void FirstClick(Coord square);
-    // Takes the arrows away and lays the ship if square is a live arrow;
-    // whether a ship was laid.
+    // Takes the arrows away and has the game lay the ship if square is a
+    // live arrow; whether a ship was laid.
     bool SecondClick(Coord square);
 
     Game& game_;
     PictureDisplay& display_;
     BoardView& view_;  // what picUser shows
     PointerFeedback pointer_;  // on playerFleet, picUser and lblPositionU
+
+    // The anchor and headings are kept across new games: each first click
+    // sets them before they are read.
+    Coord anchorSquare_{0, 0};
+    std::array<bool, 4> headingFits_{};
+    bool anchorChosen_ = false;
 };
 
 }  // namespace seawrangler

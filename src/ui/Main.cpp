@@ -231,20 +231,21 @@ void Main::DescribeMessages() {
     AccessibleMessages::LinesChanged(*picUserMessages_, before);
 }
 
-void Main::FocusOnUserBoard() { picUser_->TakeFocusAtStart(picUser_->CursorShown()); }
-
 void Main::TellNews() {
     const QString news = described_.News().Take();
     if (news.isEmpty()) return;
     (picComputer_->hasFocus() ? picComputer_ : picUser_)->Tell(news);
 }
 
-// The random source was seeded from the clock by the window's creator.
-void Main::Form_Load() {
+void Main::StartNewGame() {
     game_.NewGame();
-    FocusOnUserBoard();
+    placement_.ForgetAnchor();
+    picUser_->TakeFocusAtStart(picUser_->CursorShown());
     TellNews();
 }
+
+// The random source was seeded from the clock by the window's creator.
+void Main::Form_Load() { StartNewGame(); }
 
 void Main::Form_MouseMove() {
     lblPositionC_->SetCaption(kBarePositionCaption);
@@ -290,7 +291,7 @@ void Main::picComputer_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 // The whole shot, the explosion and the computer's answer included, runs
 // inside this one click.
 void Main::picComputer_Click() {
-    game_.FireAtComputer();
+    game_.FireAtComputer(aiming_.Target());
     TellNews();
 }
 
@@ -313,11 +314,7 @@ void Main::lblVostramere_Click() {
 // Every failure gets the same box, whatever its cause.
 void Main::ShowNoBrowserBox() { QMessageBox::warning(this, kNoBrowserTitle, kNoBrowserText); }
 
-void Main::mnuNewGame_Click() {
-    game_.NewGame();
-    FocusOnUserBoard();
-    TellNews();
-}
+void Main::mnuNewGame_Click() { StartNewGame(); }
 
 // A close that comes while a picture is being presented, as a Wayland
 // compositor's may in the middle of an explosion, would take the window away

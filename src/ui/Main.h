@@ -62,6 +62,8 @@ public:
 
     // What tests and benchmarks look at and drive.
     const GameState& State() const { return game_.State(); }
+    const FleetPlacement& Placement() const { return placement_; }
+    const Aiming& Aim() const { return aiming_; }
     PictureDisplay& Display() { return display_; }
     FormArea* Form() const { return form_; }
     BoardBox* picUser() const { return picUser_; }
@@ -85,8 +87,9 @@ private:
     void DescribeMessages();
     void ShowNoBrowserBox();
     void ChooseKeys();
-    // Each game starts on the player's board, its cursor on A1.
-    void FocusOnUserBoard();
+    // Starts over: the first ship's anchor is yet to be chosen, and the game
+    // starts on the player's board, its cursor on A1.
+    void StartNewGame();
     // Tells a screen reader, on the board with focus, what the last input
     // did: the shots, the computer's answer and a new message.
     void TellNews();

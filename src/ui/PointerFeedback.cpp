@@ -22,18 +22,16 @@ QString PositionCaption(Coord square) {
     return kBarePositionCaption + u' ' + SquareName(square);
 }
 
-PointerFeedback::PointerFeedback(Coord& pointerSquare, bool& markShown, const Board& board,
-                                 Picture& picture, BoardView& view, ImageHolders& holders,
-                                 Label& positionLabel)
-    : pointerSquare_(pointerSquare),
-      markShown_(markShown),
-      board_(board),
+PointerFeedback::PointerFeedback(const Board& board, Picture& picture, BoardView& view,
+                                 ImageHolders& holders, Label& positionLabel)
+    : board_(board),
       picture_(picture),
       view_(view),
       holders_(holders),
       positionLabel_(positionLabel) {}
 
 std::optional<Coord> PointerFeedback::ShowPressedSquare(int x, int y) {
+    buttonDown_ = true;
     if (!OverGrid(x, y)) {
         positionLabel_.SetCaption(kBarePositionCaption);
         return std::nullopt;
@@ -45,13 +43,13 @@ std::optional<Coord> PointerFeedback::ShowPressedSquare(int x, int y) {
 
 std::optional<Coord> PointerFeedback::MoveToNewSquare(int x, int y) {
     if (!OverGrid(x, y)) {
-        RestoreSquare(pointerSquare_);
+        RestoreSquare(square_);
         positionLabel_.SetCaption(kBarePositionCaption);
-        pointerSquare_.x = kNoSquare.x;
+        square_.x = kNoSquare.x;
         return std::nullopt;
     }
     const Coord square = PixelToSquare(x, y);
-    if (pointerSquare_ == square) return std::nullopt;
+    if (square_ == square) return std::nullopt;
     positionLabel_.SetCaption(PositionCaption(square));
     return square;
 }
@@ -73,7 +71,7 @@ void PointerFeedback::MarkSquare(Coord square) {
     picture_.LineTo(topLeft.x(), topLeft.y());
     picture_.SelectPen(previous);
     picture_.Refresh();
-    pointerSquare_ = square;
+    square_ = square;
     markShown_ = true;
 }
 
@@ -85,6 +83,11 @@ void PointerFeedback::RestoreSquare(Coord square) {
     DrawSquare(square, picture_, board_, holders_);
     picture_.Refresh();
     markShown_ = false;
+}
+
+void PointerFeedback::Release() {
+    RestoreSquare(square_);
+    buttonDown_ = false;
 }
 
 }  // namespace seawrangler

@@ -26,22 +26,36 @@ Coord PixelToSquare(int x, int y);
 // "Huidige Positie: " followed by the column letter and the row number.
 QString PositionCaption(Coord square);
 
-// The pointer feedback of one board: its pointer square and mark flag, the
-// board its squares are redrawn from, its picture, what the picture shows and
-// its position label.
+// The pointer feedback of one board: the square under the pointer, whether
+// a mark lies on it and whether a button is held, kept across new games;
+// and the board its squares are redrawn from, its picture, what the picture
+// shows and its position label.
 class PointerFeedback {
 public:
-    PointerFeedback(Coord& pointerSquare, bool& markShown, const Board& board, Picture& picture,
-                    BoardView& view, ImageHolders& holders, Label& positionLabel);
+    PointerFeedback(const Board& board, Picture& picture, BoardView& view, ImageHolders& holders,
+                    Label& positionLabel);
 
-    // The first steps of a press: the label names the square under (x, y),
-    // or shows the bare caption; returns the square, if any.
+    // The square under the pointer; x = -1 when there is none.
+    Coord Square() const { return square_; }
+    bool MarkShown() const { return markShown_; }
+    bool ButtonDown() const { return buttonDown_; }
+
+    // The first steps of a press: the button is held, and the label names
+    // the square under (x, y) or shows the bare caption; returns the square,
+    // if any.
     std::optional<Coord> ShowPressedSquare(int x, int y);
     // The first steps of a move. Off the grid the mark goes, the label shows
     // the bare caption and no square is under the pointer any more; inside
     // the square already under it nothing happens; on a new square the label
     // names it. Returns the new square, if any.
     std::optional<Coord> MoveToNewSquare(int x, int y);
+    // The last step of a move: square is now the one under the pointer.
+    void SettleOn(Coord square) { square_ = square; }
+    // Something other than the mark, drawn over the square under the
+    // pointer, is to be taken away as the mark is.
+    void NoteDrawnOver() { markShown_ = true; }
+    // The release: the mark is taken away and the button is no longer held.
+    void Release();
 
     // Frames square when it holds water or is unknown on the board, and makes
     // it the pointer square with its mark shown; on any other square it draws
@@ -52,8 +66,9 @@ public:
     void RestoreSquare(Coord square);
 
 private:
-    Coord& pointerSquare_;
-    bool& markShown_;
+    Coord square_ = kNoSquare;
+    bool markShown_ = false;
+    bool buttonDown_ = false;
     const Board& board_;
     Picture& picture_;
     BoardView& view_;

@@ -5,6 +5,7 @@ import os
 import signal
 import subprocess
 import tempfile
+import time
 
 import desktop
 import pngfile
@@ -30,6 +31,7 @@ EXPLOSION_FRAMES = 9
 SYNC_SQUARES = ((SIDE, SIDE), (SIDE - 1, SIDE))
 MENU_GAME_X = 20  # the middle of "Game" on the menu bar, from the window's left
 HANDLED_TIMEOUT = 5  # seconds; an explosion holds the window for half of one
+LABEL_SETTLE = 0.05  # seconds between two grabs of a caption that must agree
 # Bounds only, generous for a game under memcheck on a busy machine, where it
 # takes some 5 to 10 s to show its window and a few more to check its memory.
 START_TIMEOUT = 30
@@ -235,15 +237,23 @@ class GameWindow:
         desktop.wait_until(lambda: self.position_label_u() == expected,
                            HANDLED_TIMEOUT, "the window to catch up with the pointer")
 
+    def _steady_label(self):
+        """The position label when two grabs a moment apart agree, else None:
+        a compositor may be caught halfway through putting a new caption on
+        the screen."""
+        first = self.position_label_u()
+        time.sleep(LABEL_SETTLE)
+        return first if self.position_label_u() == first else None
+
     def _learn_sync_labels(self):
         """How the position label names each sync square, seen while nothing
         else is going on; the pointer is left on the first."""
-        labels, shown = [], self.position_label_u()
+        labels, shown = [], self._steady_label()
         for square in (*SYNC_SQUARES, SYNC_SQUARES[0]):
             desktop.xdotool(*desktop.move_to(*self.square_centre(PIC_USER, square)))
             previous = shown
             shown = desktop.wait_until(
-                lambda: (label := self.position_label_u()) != previous and label,
+                lambda: (label := self._steady_label()) not in (None, previous) and label,
                 HANDLED_TIMEOUT, f"the position label to name {square}")
             labels.append(shown)
         if labels[-1] != labels[0]:

@@ -2,6 +2,7 @@
 #include "BattleState.h"
 
 #include "core/Fleet.h"
+#include "game/FreshBattle.h"
 
 namespace seawrangler {
 
@@ -10,15 +11,13 @@ GameState RunningBattle() {
     FillBoard(s.computerFleet, kindWater);
     FillBoard(s.playerFleet, kindWater);
     FillBoard(s.playerShots, kindUnknown);
-    FillBoard(s.computerShots, kindUnknown);
+    ResetBattle(s);
     s.shipsPlaced = kFleetSize;
     s.placingLength = 2;
     s.placingKind = kindShip2;
     s.placingFleet = false;
     s.gameRunning = true;
     s.playerTurn = true;
-    s.longestAfloat = kLongestShip;
-    s.playerAfloat.fill(true);
     return s;
 }
 
@@ -29,16 +28,7 @@ std::vector<std::string> ChangedFields(const GameState& before, const GameState&
     };
 #define SEAWRANGLER_COMPARE(field) note(before.field == after.field, #field)
     SEAWRANGLER_COMPARE(messageLines);
-    SEAWRANGLER_COMPARE(userButtonDown);
-    SEAWRANGLER_COMPARE(userPointerSquare);
-    SEAWRANGLER_COMPARE(userMarkShown);
-    SEAWRANGLER_COMPARE(computerButtonDown);
-    SEAWRANGLER_COMPARE(computerPointerSquare);
-    SEAWRANGLER_COMPARE(computerMarkShown);
-    SEAWRANGLER_COMPARE(anchorSquare);
     SEAWRANGLER_COMPARE(shipsPlaced);
-    SEAWRANGLER_COMPARE(headingFits);
-    SEAWRANGLER_COMPARE(anchorChosen);
     SEAWRANGLER_COMPARE(placingLength);
     SEAWRANGLER_COMPARE(placingFleet);
     SEAWRANGLER_COMPARE(placingKind);

@@ -1,5 +1,6 @@
-// The ships of a fleet board found independently of the rules, and the checks
-// built on them: the placement rule, and the counters that follow the boards.
+// The ships of a fleet board found independently of the rules, and what is
+// built on them: the checks of the placement rule and of the counters that
+// follow the boards, and the player's laying of a given fleet.
 #pragma once
 
 #include <vector>
@@ -8,6 +9,7 @@
 #include "core/Coord.h"
 #include "core/Fleet.h"
 #include "core/GameState.h"
+#include "game/Game.h"
 
 namespace seawrangler {
 
@@ -29,6 +31,10 @@ void ExpectFleetObeysRule(const Board& fleet, bool numbered, int ships = kFleetS
 int SunkShips(const Board& fleet, const Board& shots);
 // The length of the longest ship of fleet not yet sunk; 0 when all are.
 int LongestAfloat(const Board& fleet, const Board& shots);
+
+// The player lays fleet, which obeys the rule, through game as the window
+// does: the ships in the fleet's order, each from its top or left end.
+void LayFleet(Game& game, const Board& fleet);
 
 // During the battle: the sink counts, the ships afloat and whether the game
 // runs agree with what the boards show.

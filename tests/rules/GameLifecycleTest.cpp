@@ -1,4 +1,4 @@
-// A new game and the placement counter up to the battle: the order of the
+// A new game and the player's placement up to the battle: the order of the
 // drawing and of the draws, and what each step sets or leaves alone.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "BattleState.h"
 #include "BoardPicture.h"
+#include "FleetChecks.h"
 #include "RecordingDisplay.h"
 #include "ScriptedFleets.h"
 #include "ScriptedRandom.h"
@@ -36,14 +37,14 @@ protected:
         game.NewGame();
     }
 
-    // The player's placement writes the ships and calls AdvancePlacement
-    // once after each.
-    void PlacePlayerFleet() {
-        const Board fleet = BoardFromPicture(kPlayerFleet);
-        for (int y = 1; y <= kBoardSize; ++y) {
-            for (int x = 1; x <= kBoardSize; ++x) game.State().playerFleet(x, y).kind = fleet(x, y).kind;
-        }
-        for (int ship = 0; ship < kFleetSize; ++ship) game.AdvancePlacement();
+    void PlacePlayerFleet() { LayFleet(game, BoardFromPicture(kPlayerFleet)); }
+
+    // What was drawn after the player's ships, each square of which is drawn
+    // as it is laid.
+    Calls CallsAfterTheFleet() const {
+        const Calls& calls = display.Calls();
+        EXPECT_GE(calls.size(), std::size_t{kFleetSquares});
+        return {calls.begin() + std::min(calls.size(), std::size_t{kFleetSquares}), calls.end()};
     }
 
     ScriptedRandom random;
@@ -91,16 +92,7 @@ TEST_F(GameTest, TheFirstShooterIsDrawnRightAfterTheFleet) {
 GameState MidBattleState() {
     GameState d;
     d.messageLines = {"c  ", "b  ", "a  "};
-    d.userButtonDown = true;
-    d.userPointerSquare = {3, 4};
-    d.userMarkShown = true;
-    d.computerButtonDown = true;
-    d.computerPointerSquare = {6, 7};
-    d.computerMarkShown = true;
-    d.anchorSquare = {2, 9};
     d.shipsPlaced = 5;
-    d.headingFits = {true, false, true, true};
-    d.anchorChosen = true;
     d.placingLength = 2;
     d.placingFleet = false;
     d.placingKind = kindShip2;
@@ -121,41 +113,43 @@ GameState MidBattleState() {
     return d;
 }
 
-TEST_F(GameTest, NewGameSetsItsVariablesAndKeepsThePointerMarksAnchorAndAiHit) {
-    game.State() = MidBattleState();
-    const GameState before = s;
-    StartGame(kFleetA, kComputerFirst);
+TEST_F(GameTest, NewGameSetsItsVariablesAndKeepsAiHit) {
+    const GameState before = MidBattleState();
+    Game resumed(random, display, before);
+    kFleetA.PushDraws(random);
+    random.Push(kComputerFirst);
+    resumed.NewGame();
+    const GameState& after = resumed.State();
 
-    // In declaration order; the pointer and mark state, the button flags,
-    // anchorSquare, headingFits and aiHit are missing: they are kept.
+    // In declaration order; aiHit is missing: it is kept.
     const std::vector<std::string> set = {
-        "messageLines",  "shipsPlaced",  "anchorChosen", "placingLength",   "placingFleet",
-        "placingKind",   "aiTargeting",  "aiDirection",  "gameRunning",     "playerTurn",
-        "playerShipsSunk", "computerShipsSunk", "longestAfloat", "playerAfloat",
-        "computerFleet", "playerFleet",  "playerShots",  "computerShots",
+        "messageLines",    "shipsPlaced",       "placingLength", "placingFleet",
+        "placingKind",     "aiTargeting",       "aiDirection",   "gameRunning",
+        "playerTurn",      "playerShipsSunk",   "computerShipsSunk", "longestAfloat",
+        "playerAfloat",    "computerFleet",     "playerFleet",   "playerShots",
+        "computerShots",
     };
-    EXPECT_EQ(ChangedFields(before, s), set);
+    EXPECT_EQ(ChangedFields(before, after), set);
 
-    EXPECT_EQ(s.messageLines, (MessageLines{"Game Started  ", "", ""}));
-    EXPECT_EQ(s.shipsPlaced, 0);
-    EXPECT_FALSE(s.anchorChosen);
-    EXPECT_EQ(s.placingLength, 5);
-    EXPECT_TRUE(s.placingFleet);
-    EXPECT_EQ(s.placingKind, kindShip5);
-    EXPECT_FALSE(s.aiTargeting);
-    EXPECT_EQ(s.aiDirection, Direction::None);
-    EXPECT_FALSE(s.gameRunning);
-    EXPECT_FALSE(s.playerTurn);
-    EXPECT_EQ(s.playerShipsSunk, 0);
-    EXPECT_EQ(s.computerShipsSunk, 0);
-    EXPECT_EQ(s.longestAfloat, 5);
-    EXPECT_EQ(s.playerAfloat, (std::array<bool, kFleetSize>{true, true, true, true, true}));
-    EXPECT_EQ(PictureOf(s.computerFleet), PictureOf(kFleetA.picture));
+    EXPECT_EQ(after.messageLines, (MessageLines{"Game Started  ", "", ""}));
+    EXPECT_EQ(after.shipsPlaced, 0);
+    EXPECT_EQ(after.placingLength, 5);
+    EXPECT_TRUE(after.placingFleet);
+    EXPECT_EQ(after.placingKind, kindShip5);
+    EXPECT_FALSE(after.aiTargeting);
+    EXPECT_EQ(after.aiDirection, Direction::None);
+    EXPECT_FALSE(after.gameRunning);
+    EXPECT_FALSE(after.playerTurn);
+    EXPECT_EQ(after.playerShipsSunk, 0);
+    EXPECT_EQ(after.computerShipsSunk, 0);
+    EXPECT_EQ(after.longestAfloat, 5);
+    EXPECT_EQ(after.playerAfloat, (std::array<bool, kFleetSize>{true, true, true, true, true}));
+    EXPECT_EQ(PictureOf(after.computerFleet), PictureOf(kFleetA.picture));
     // The old fleet's ship fields do not show through on the new fleet's water.
-    EXPECT_EQ(s.computerFleet(10, 1), (Cell{kindWater, false, 0, 0}));
-    EXPECT_EQ(PictureOf(s.playerFleet), PictureOf(FilledBoard(kindWater)));
-    EXPECT_EQ(PictureOf(s.playerShots), PictureOf(FilledBoard(kindWater)));
-    EXPECT_EQ(PictureOf(s.computerShots), PictureOf(FilledBoard(kindUnknown)));
+    EXPECT_EQ(after.computerFleet(10, 1), (Cell{kindWater, false, 0, 0}));
+    EXPECT_EQ(PictureOf(after.playerFleet), PictureOf(FilledBoard(kindWater)));
+    EXPECT_EQ(PictureOf(after.playerShots), PictureOf(FilledBoard(kindWater)));
+    EXPECT_EQ(PictureOf(after.computerShots), PictureOf(FilledBoard(kindUnknown)));
 }
 
 TEST(FillBoard, ChangesTheKindAndNothingElse) {
@@ -186,28 +180,55 @@ TEST_F(GameTest, AfterANewGameOnlyTheComputersShipsCarryShipFields) {
     }
 }
 
-TEST_F(GameTest, EachPlacedShipSetsUpTheNextUntilTheBattle) {
+// Each ship is written whole, then drawn square by square from its anchor.
+Calls ShipDrawing(Coord anchor, Direction heading, int length, CellKind kind) {
+    const bool across = heading == Direction::Right;
+    Calls calls;
+    for (int i = 0; i < length; ++i) {
+        const Coord square{anchor.x + (across ? i : 0), anchor.y + (across ? 0 : i)};
+        calls.push_back("DrawShipSquare(User," + std::to_string(square.x) + "," +
+                        std::to_string(square.y) + "," + std::to_string(kind) + ",normal)");
+    }
+    return calls;
+}
+
+TEST_F(GameTest, EachLaidShipIsDrawnAndSetsUpTheNextUntilTheBattle) {
     StartGame(kFleetA, kPlayerFirst);
-    display.Forget();
-    struct Step {
-        int placingLength;
+    struct Step {  // the ships of kPlayerFleet in the fleet's order
+        Coord anchor;
+        Direction heading;
+        int placingLength;  // after it
         CellKind placingKind;
     };
-    const Step steps[] = {{4, kindShip4}, {3, kindShip3}, {3, kindShip3}, {2, kindShip2}};
+    const Step steps[] = {
+        {{1, 1}, Direction::Down, 4, kindShip4},
+        {{5, 2}, Direction::Right, 3, kindShip3},
+        {{9, 4}, Direction::Down, 3, kindShip3},
+        {{3, 7}, Direction::Right, 2, kindShip2},
+    };
     int placed = 0;
     for (const Step& step : steps) {
-        game.AdvancePlacement();
+        const Calls drawing =
+            ShipDrawing(step.anchor, step.heading, s.placingLength, s.placingKind);
+        display.Forget();
+        EXPECT_TRUE(game.PlaceShip(step.anchor, step.heading));
         ++placed;
         SCOPED_TRACE(testing::Message() << placed << " ships placed");
+        EXPECT_EQ(display.Calls(), drawing);
         EXPECT_EQ(s.shipsPlaced, placed);
         EXPECT_EQ(s.placingLength, step.placingLength);
         EXPECT_EQ(s.placingKind, step.placingKind);
         EXPECT_TRUE(s.placingFleet);
         EXPECT_FALSE(s.gameRunning);
     }
-    EXPECT_TRUE(display.Calls().empty());
 
-    game.AdvancePlacement();
+    display.Forget();
+    EXPECT_TRUE(game.PlaceShip({7, 9}, Direction::Right));
+    Calls lastShipThenBattle = ShipDrawing({7, 9}, Direction::Right, 2, kindShip2);
+    lastShipThenBattle.insert(lastShipThenBattle.end(), kBattleStartCalls.begin(),
+                              kBattleStartCalls.end());
+    EXPECT_EQ(display.Calls(), lastShipThenBattle);
+    EXPECT_EQ(PictureOf(s.playerFleet), PictureOf(BoardFromPicture(kPlayerFleet)));
     EXPECT_EQ(s.shipsPlaced, 5);
     EXPECT_EQ(s.placingLength, 2);
     EXPECT_EQ(s.placingKind, kindShip2);
@@ -215,11 +236,49 @@ TEST_F(GameTest, EachPlacedShipSetsUpTheNextUntilTheBattle) {
     EXPECT_TRUE(s.gameRunning);
 }
 
+// A ship the rule does not allow, or one more than the fleet, is not laid:
+// nothing changes and nothing is drawn.
+TEST_F(GameTest, AShipTheRuleDoesNotAllowIsNotLaid) {
+    StartGame(kFleetA, kPlayerFirst);
+    ASSERT_TRUE(game.PlaceShip({1, 1}, Direction::Down));  // the five-long ship in column A
+    struct Case {
+        const char* name;
+        Coord anchor;
+        Direction heading;
+    };
+    const Case cases[] = {
+        {"running off the board", {8, 4}, Direction::Right},
+        {"from off the board", {0, 4}, Direction::Right},
+        {"across the first ship", {1, 3}, Direction::Right},
+        {"along its side", {2, 2}, Direction::Down},
+        {"against its end", {1, 6}, Direction::Down},
+        {"in no direction", {5, 5}, Direction::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameState before = s;
+        display.Forget();
+        EXPECT_FALSE(game.PlaceShip(c.anchor, c.heading));
+        EXPECT_EQ(ChangedFields(before, s), std::vector<std::string>{});
+        EXPECT_EQ(display.Calls(), Calls{});
+    }
+}
+
+TEST_F(GameTest, OnceTheFleetIsLaidNoShipIsLaid) {
+    StartGame(kFleetA, kPlayerFirst);
+    PlacePlayerFleet();
+    const GameState before = s;
+    display.Forget();
+    EXPECT_FALSE(game.PlaceShip({1, 10}, Direction::Right));  // open water, and room
+    EXPECT_EQ(ChangedFields(before, s), std::vector<std::string>{});
+    EXPECT_EQ(display.Calls(), Calls{});
+}
+
 TEST_F(GameTest, WhenThePlayerBeginsTheBattleStartsWithBothBoardsUnknownAndNoShot) {
     StartGame(kFleetA, kPlayerFirst);
     display.Forget();
     PlacePlayerFleet();
-    EXPECT_EQ(display.Calls(), kBattleStartCalls);
+    EXPECT_EQ(CallsAfterTheFleet(), kBattleStartCalls);
     EXPECT_EQ(PictureOf(s.playerShots), PictureOf(FilledBoard(kindUnknown)));
     EXPECT_EQ(PictureOf(s.computerShots), PictureOf(FilledBoard(kindUnknown)));
     EXPECT_TRUE(s.playerTurn);
@@ -233,7 +292,7 @@ TEST_F(GameTest, WhenTheComputerBeginsItFiresInsideTheLastPlacement) {
     PlacePlayerFleet();
     Calls expected = kBattleStartCalls;
     expected.insert(expected.end(), {"DrawWaterTile(User,7,5)", "Refresh(User)"});
-    EXPECT_EQ(display.Calls(), expected);
+    EXPECT_EQ(CallsAfterTheFleet(), expected);
     EXPECT_EQ(s.computerShots.Kind({7, 5}), kindWater);
     EXPECT_TRUE(s.playerTurn);
     EXPECT_EQ(random.Remaining(), 0u);
@@ -244,9 +303,9 @@ TEST_F(GameTest, ANewGameInTheBattleDiscardsEverything) {
     random.PushSquare({1, 3});  // the computer opens with a hit on the five-long ship
     PlacePlayerFleet();
     ASSERT_TRUE(s.aiTargeting);
-    game.State().computerPointerSquare = {3, 2};  // the player hits the computer's five-long ship
-    random.PushDirection(Direction::Down);        // and the computer probes below its hit
-    ASSERT_EQ(game.FireAtComputer(), ShotResult::Hit);
+    random.PushDirection(Direction::Down);  // the computer will probe below its hit
+    // The player hits the computer's five-long ship.
+    ASSERT_EQ(game.FireAtComputer({3, 2}), ShotResult::Hit);
     ASSERT_EQ(s.computerShots.Kind({1, 4}), kindHit);
 
     display.Forget();
@@ -275,7 +334,7 @@ TEST_F(GameTest, ANewGameWhileTheComputerIsTargetingBeginsHunting) {
     random.PushSquare({7, 5});
     display.Forget();
     PlacePlayerFleet();
-    EXPECT_EQ(display.Calls().at(2), "DrawWaterTile(User,7,5)");
+    EXPECT_EQ(CallsAfterTheFleet().at(2), "DrawWaterTile(User,7,5)");
     EXPECT_EQ(random.Remaining(), 0u);
 }
 

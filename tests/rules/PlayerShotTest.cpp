@@ -38,10 +38,7 @@ protected:
         s.playerFleet = BoardFromPicture(kPlayerFleet);
     }
 
-    ShotResult FireAt(Coord target) {
-        s.computerPointerSquare = target;
-        return FirePlayerShot(s, display, random);
-    }
+    ShotResult FireAt(Coord target) { return FirePlayerShot(s, target, display, random); }
 
     GameState s = RunningBattle();
     ScriptedRandom random;
@@ -81,11 +78,10 @@ TEST_F(PlayerShotTest, AClickThatDoesNotCountChangesNothingAndGivesNoComputerSho
         GameState state = RunningBattle();
         state.computerFleet = s.computerFleet;
         c.arrange(state);
-        state.computerPointerSquare = c.target;
         const GameState before = state;
         RecordingDisplay recorded;
         ScriptedRandom noDraws;
-        EXPECT_EQ(FirePlayerShot(state, recorded, noDraws), ShotResult::NotFired);
+        EXPECT_EQ(FirePlayerShot(state, c.target, recorded, noDraws), ShotResult::NotFired);
         EXPECT_EQ(ChangedFields(before, state), std::vector<std::string>{});
         EXPECT_EQ(recorded.Calls(), Calls{});
     }
@@ -136,12 +132,11 @@ TEST_F(PlayerShotTest, ASinkingDrawsTheWholeShipFromItsLowEndAndIsAnnounced) {
         SCOPED_TRACE(c.name);
         GameState state = s;
         for (const Coord hit : c.earlierHits) state.playerShots(hit).kind = kindHit;
-        state.computerPointerSquare = c.target;
         RecordingDisplay recorded;
         ScriptedRandom reply;
         reply.PushSquare(kComputerReply);
 
-        EXPECT_EQ(FirePlayerShot(state, recorded, reply), ShotResult::Sunk);
+        EXPECT_EQ(FirePlayerShot(state, c.target, recorded, reply), ShotResult::Sunk);
         const std::string explosion = "ShowExplosion(Computer," + std::to_string(c.target.x) + "," +
                                       std::to_string(c.target.y) + ")";
         const Calls expected = Then(Then(Then({explosion}, c.shipDrawn),
@@ -184,7 +179,7 @@ TEST_F(PlayerWinTest, AfterTheWinClicksFireNothing) {
         SCOPED_TRACE(testing::PrintToString(target));
         EXPECT_EQ(FireAt(target), ShotResult::NotFired);
     }
-    EXPECT_EQ(ChangedFields(before, s), std::vector<std::string>{"computerPointerSquare"});
+    EXPECT_EQ(ChangedFields(before, s), std::vector<std::string>{});
     EXPECT_EQ(display.Calls(), Calls{});
 }
 

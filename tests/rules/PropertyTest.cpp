@@ -83,15 +83,6 @@ void ExpectStateAgreesWithBoards(const GameState& s, const ShotLog& log) {
     EXPECT_EQ(log.wins, s.gameRunning ? 0 : 1);
 }
 
-// The player lays a fleet the way the computer does, ship by ship.
-void PlacePlayerFleet(Game& game, RandomSource& random) {
-    const Board fleet = RandomFleet(random);
-    for (int y = 1; y <= kBoardSize; ++y) {
-        for (int x = 1; x <= kBoardSize; ++x) game.State().playerFleet(x, y).kind = fleet(x, y).kind;
-    }
-    for (int ship = 0; ship < kFleetSize; ++ship) game.AdvancePlacement();
-}
-
 Coord RandomUnknownSquare(const Board& shots, std::mt19937& aim) {
     std::vector<Coord> unknown;
     for (int y = 1; y <= kBoardSize; ++y) {
@@ -112,7 +103,7 @@ TEST(SeededGames, KeepEveryRuleToTheEnd) {
         game.NewGame();
         const GameState& s = game.State();
         ExpectFleetObeysRule(s.computerFleet, /*numbered=*/true);
-        PlacePlayerFleet(game, random);
+        LayFleet(game, RandomFleet(random));  // laid where the computer would lay it
         ExpectFleetObeysRule(s.playerFleet, /*numbered=*/false);
 
         int playerShots = 0;
@@ -120,8 +111,8 @@ TEST(SeededGames, KeepEveryRuleToTheEnd) {
             ASSERT_TRUE(s.playerTurn);
             const Board knownBefore = s.computerShots;
             const std::size_t computerShotsBefore = log.computerShots.size();
-            game.State().computerPointerSquare = RandomUnknownSquare(s.playerShots, aim);
-            ASSERT_NE(game.FireAtComputer(), ShotResult::NotFired);
+            ASSERT_NE(game.FireAtComputer(RandomUnknownSquare(s.playerShots, aim)),
+                      ShotResult::NotFired);
             ++playerShots;
 
             const std::size_t fired = log.computerShots.size() - computerShotsBefore;

@@ -11,6 +11,7 @@
 
 #include "ComputerGame.h"
 #include "CountingRandom.h"
+#include "FleetChecks.h"
 #include "battle/ComputerPlayer.h"
 #include "core/ComputerFleet.h"
 #include "core/GameDisplay.h"
@@ -91,7 +92,9 @@ TEST(RecordedGames, TheComputerAloneFiresTheRecordedShots) {
     }
 }
 
-// Everything the rules ask the window to show, in order.
+// Everything the rules ask the window to show, in order, but for the
+// player's ships as they are laid: the recordings hold the game from the
+// computer's fleet on.
 class FingerprintDisplay final : public GameDisplay {
 public:
     Fingerprint print;
@@ -113,6 +116,7 @@ public:
         print.Add(square);
     }
     void DrawShipSquare(Coord square, BoardSide side, const Board& fleet, bool grayed) override {
+        if (side == BoardSide::User && !grayed) return;  // a ship being laid
         Note(5, side);
         print.Add(square);
         print.Add(fleet(square).kind);
@@ -141,11 +145,7 @@ std::uint64_t WholeGamesFingerprint(std::uint64_t seed, int games) {
     Game game(random, display);
     for (int played = 0; played < games; ++played) {
         game.NewGame();
-        const Board fleet = RandomFleet(random);
-        for (int y = 1; y <= kBoardSize; ++y) {
-            for (int x = 1; x <= kBoardSize; ++x) game.State().playerFleet(x, y).kind = fleet(x, y).kind;
-        }
-        for (int ship = 0; ship < kFleetSize; ++ship) game.AdvancePlacement();
+        LayFleet(game, RandomFleet(random));
         while (game.State().gameRunning) {
             std::vector<Coord> unknown;
             for (int y = 1; y <= kBoardSize; ++y) {
@@ -153,9 +153,9 @@ std::uint64_t WholeGamesFingerprint(std::uint64_t seed, int games) {
                     if (game.State().playerShots(x, y).kind == kindUnknown) unknown.push_back({x, y});
                 }
             }
-            game.State().computerPointerSquare =
+            const Coord target =
                 unknown[std::uniform_int_distribution<std::size_t>(0, unknown.size() - 1)(aim)];
-            display.print.Add(static_cast<int>(game.FireAtComputer()));
+            display.print.Add(static_cast<int>(game.FireAtComputer(target)));
         }
     }
     return display.print.Value();

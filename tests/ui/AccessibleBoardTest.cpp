@@ -227,8 +227,8 @@ TEST_F(AccessibleBoardTest, TheLinkIsALinkThatCanBePressed) {
     // A screen reader's press of a square is Enter there.
     QAccessibleInterface* a1 = Board(Window().picUser())->tableInterface()->cellAt(0, 0);
     a1->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(State().anchorChosen);
-    EXPECT_EQ(State().anchorSquare, (Coord{1, 1}));
+    EXPECT_TRUE(Placement().AnchorChosen());
+    EXPECT_EQ(Placement().AnchorSquare(), (Coord{1, 1}));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(AimingTest, WhileTheFleetIsPlacedOnlyTheLabelFollows) {
     Release(ComputerBox(), SquareCentre({4, 7}));
     EXPECT_EQ(Window().lblPositionC()->text(), "Huidige Positie: D7");
     ExpectBoard(before);
-    EXPECT_EQ(State().computerPointerSquare.x, -1);
+    EXPECT_EQ(Aim().Target().x, -1);
 }
 
 TEST_F(AimingTest, TheCrosshairShowsOnSquaresNotFiredAtOnly) {
@@ -68,7 +68,7 @@ TEST_F(AimingTest, TheCrosshairShowsOnSquaresNotFiredAtOnly) {
     for (const Coord firedAt : {kWaterSquare, kShipSquare}) {
         MoveToSquare(ComputerBox(), firedAt);
         ExpectBoard(before);
-        EXPECT_EQ(State().computerPointerSquare, firedAt);  // still the aim
+        EXPECT_EQ(Aim().Target(), firedAt);  // still the aim
     }
 }
 
@@ -94,11 +94,11 @@ TEST_F(AimingTest, PressingFramesUnknownAndMissedSquaresButNotHits) {
         if (c.crosshair) DrawCrosshair(expected, c.square);
         if (c.framed) DrawFramePixels(expected, c.square);
         ExpectBoard(expected);
-        EXPECT_EQ(State().computerMarkShown, c.framed);
+        EXPECT_EQ(Aim().Pointer().MarkShown(), c.framed);
         if (c.crosshair) continue;  // releasing there would fire
         Release(ComputerBox(), SquareCentre(c.square));
         ExpectBoard(before);
-        EXPECT_FALSE(State().computerMarkShown);
+        EXPECT_FALSE(Aim().Pointer().MarkShown());
     }
 }
 

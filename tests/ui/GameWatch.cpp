@@ -61,11 +61,14 @@ void ExpectOnlyThePointersMark(const std::vector<Coord>& marked, Coord pointer, 
 
 // While an anchor is chosen its piece and the arrows of the headings that fit
 // lie round it.
-std::vector<Coord> PlacementDrawing(const GameState& s) {
-    if (!s.placingFleet || !s.anchorChosen) return {};
-    std::vector<Coord> squares{s.anchorSquare};
+std::vector<Coord> PlacementDrawing(const GameState& s, const FleetPlacement& placement) {
+    if (!s.placingFleet || !placement.AnchorChosen()) return {};
+    const Coord anchor = placement.AnchorSquare();
+    std::vector<Coord> squares{anchor};
     for (const Direction d : kAllDirections) {
-        if (s.headingFits[static_cast<int>(d) - 1]) squares.push_back(StepCoord(s.anchorSquare, d));
+        if (placement.HeadingFits()[static_cast<int>(d) - 1]) {
+            squares.push_back(StepCoord(anchor, d));
+        }
     }
     return squares;
 }
@@ -194,11 +197,12 @@ void GameWatch::NoteEnd(const GameState& before, const GameState& after) {
 void GameWatch::ExpectAtMostOneMark(Main& window) {
     const GameState& s = window.State();
     const Picture& user = expected_.User(s, computerFired_);
-    ExpectOnlyThePointersMark(MarkedSquares(window.Display().picUser(), user, PlacementDrawing(s)),
-                              s.userPointerSquare, "the player's board");
+    ExpectOnlyThePointersMark(
+        MarkedSquares(window.Display().picUser(), user, PlacementDrawing(s, window.Placement())),
+        window.Placement().Pointer().Square(), "the player's board");
     const Picture& computer = expected_.Computer(s);
     ExpectOnlyThePointersMark(MarkedSquares(window.Display().picComputer(), computer, {}),
-                              s.computerPointerSquare, "the computer's board");
+                              window.Aim().Target(), "the computer's board");
 }
 
 }  // namespace seawrangler::test

@@ -80,7 +80,7 @@ TEST_F(KeyboardTest, TheCursorStepsAndStopsAtTheEdges) {
         PressKey(c.key);
         EXPECT_EQ(Window().picUser()->CursorSquare(), c.to);
         // The pointer went with it.
-        EXPECT_EQ(State().userPointerSquare, c.to);
+        EXPECT_EQ(Placement().Pointer().Square(), c.to);
         EXPECT_EQ(Window().lblPositionU()->text(), PositionCaption(c.to));
     }
 }

@@ -33,7 +33,7 @@ public:  // the cases below drive it from tables of functions
         }
         EXPECT_EQ(State().messageLines, (MessageLines{"Game Started  ", "", ""}));
         EXPECT_TRUE(State().placingFleet);
-        EXPECT_FALSE(State().anchorChosen);
+        EXPECT_FALSE(Placement().AnchorChosen());
         EXPECT_EQ(State().placingLength, 5);
         EXPECT_EQ(State().playerFleet, FilledBoard(kindWater));
         EXPECT_EQ(State().playerShots, FilledBoard(kindWater));
@@ -77,13 +77,13 @@ TEST_F(MenuAndLinkTest, NewGameStartsOverInEveryPhase) {
             SCOPED_TRACE(std::string(phase.name) + " by " + trigger.name);
             Open();
             phase.reach(*this);
-            const Coord aim = State().computerPointerSquare;
+            const Coord aim = Aim().Target();
             kFleetB.PushDraws(random_);
             random_.Push(kComputerFirst);
             trigger.choose(*this);
             ExpectFreshGame();
             EXPECT_FALSE(State().aiTargeting);
-            EXPECT_EQ(State().computerPointerSquare, aim);  // the pointer state is kept
+            EXPECT_EQ(Aim().Target(), aim);  // the pointer state is kept
             EXPECT_EQ(random_.Remaining(), 0u);
         }
     }
@@ -212,7 +212,7 @@ TEST_F(MenuAndLinkTest, AHangingOpenerHoldsUpNothingAndGetsTheBoxOnlyWhenItIsKil
     const pid_t hanging = opener.Starts()[0].pid;
 
     ClickSquare(Window().picUser(), {5, 5});  // the window answers at once
-    EXPECT_TRUE(State().anchorChosen);
+    EXPECT_TRUE(Placement().AnchorChosen());
     QTest::qWait(300);
     EXPECT_EQ(boxes.Count(), 0) << "a box while the opener still runs";
 

@@ -80,7 +80,7 @@ TEST_F(MouseButtonsTest, OnlyTheLeftButtonActsAndADoubleClickActsOnce) {
          [](MouseButtonsTest& t) -> QWidget* { return t.Window().picUser(); }, kAcrossGridLine,
          [](MouseButtonsTest& t) -> std::string {
              if (t.State().placingLength != 5) return "ship laid";
-             return t.State().anchorChosen ? "anchor" : "nothing";
+             return t.Placement().AnchorChosen() ? "anchor" : "nothing";
          }},
         {"in the battle",
          [](MouseButtonsTest& t) {
@@ -163,8 +163,8 @@ TEST_F(MouseButtonsTest, AnotherButtonHeldOnlyMovesThePointer) {
             EXPECT_EQ(caption, noButtonCaption);
             EXPECT_EQ(caption, "Huidige Positie: D3");
             EXPECT_EQ(DifferingSquares(picture, noButtonPicture), "");
-            EXPECT_FALSE(State().userButtonDown);
-            EXPECT_FALSE(State().computerButtonDown);
+            EXPECT_FALSE(Placement().Pointer().ButtonDown());
+            EXPECT_FALSE(Aim().Pointer().ButtonDown());
             LetGoOfHeldButton();
         }
     }

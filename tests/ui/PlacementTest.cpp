@@ -66,9 +66,9 @@ TEST_F(PlacementTest, AnchorShowsTheArrowsWhereTheShipFits) {
         const Picture before = Detached(UserPicture());
         ClickSquare(UserBox(), c.anchor);
         ExpectBoard(WithAnchor(before, c.anchor, c.arrows, c.piece));
-        EXPECT_TRUE(State().anchorChosen);
-        EXPECT_EQ(State().anchorSquare, c.anchor);
-        EXPECT_EQ(State().headingFits, c.fits);
+        EXPECT_TRUE(Placement().AnchorChosen());
+        EXPECT_EQ(Placement().AnchorSquare(), c.anchor);
+        EXPECT_EQ(Placement().HeadingFits(), c.fits);
     }
 }
 
@@ -77,8 +77,8 @@ TEST_F(PlacementTest, ClickWhereTheShipFitsNowhereDrawsNothing) {
     const Picture before = Detached(UserPicture());
     ClickSquare(UserBox(), {3, 1});  // on the ship just laid
     ExpectBoard(before);
-    EXPECT_FALSE(State().anchorChosen);
-    EXPECT_EQ(State().headingFits, (std::array<bool, 4>{}));
+    EXPECT_FALSE(Placement().AnchorChosen());
+    EXPECT_EQ(Placement().HeadingFits(), (std::array<bool, 4>{}));
 }
 
 TEST_F(PlacementTest, SecondClickOffTheArrowsStartsAgainThere) {
@@ -105,14 +105,14 @@ TEST_F(PlacementTest, SecondClickOffTheArrowsStartsAgainThere) {
         if (c.anchored) {
             std::vector<D> arrows;
             for (const D d : {D::Left, D::Up, D::Right, D::Down}) {
-                if (State().headingFits[static_cast<int>(d) - 1]) arrows.push_back(d);
+                if (Placement().HeadingFits()[static_cast<int>(d) - 1]) arrows.push_back(d);
             }
             ExpectBoard(WithAnchor(before, c.second, arrows, D::Right));
-            EXPECT_EQ(State().anchorSquare, c.second);
+            EXPECT_EQ(Placement().AnchorSquare(), c.second);
         } else {
             ExpectBoard(before);
         }
-        EXPECT_EQ(State().anchorChosen, c.anchored);
+        EXPECT_EQ(Placement().AnchorChosen(), c.anchored);
         EXPECT_EQ(State().shipsPlaced, 1);
     }
 }
@@ -141,17 +141,17 @@ TEST_F(PlacementTest, WithoutAnAnchorAHeldButtonFramesWaterOnly) {
     Picture framed = Detached(before);
     DrawFramePixels(framed, {6, 5});
     ExpectBoard(framed);
-    EXPECT_TRUE(State().userMarkShown);
+    EXPECT_TRUE(Placement().Pointer().MarkShown());
 
     MoveToSquare(UserBox(), {2, 1});  // a ship square
     ExpectBoard(before);
-    EXPECT_FALSE(State().userMarkShown);
+    EXPECT_FALSE(Placement().Pointer().MarkShown());
 
     MoveToSquare(UserBox(), {6, 6});
     Release(UserBox(), SquareCentre({6, 6}));  // and the click that follows anchors there
-    EXPECT_FALSE(State().userMarkShown);
-    EXPECT_TRUE(State().anchorChosen);
-    EXPECT_EQ(State().anchorSquare, (Coord{6, 6}));
+    EXPECT_FALSE(Placement().Pointer().MarkShown());
+    EXPECT_TRUE(Placement().AnchorChosen());
+    EXPECT_EQ(Placement().AnchorSquare(), (Coord{6, 6}));
 }
 
 TEST_F(PlacementTest, WithAnAnchorOnlyLiveArrowsAreFramed) {
@@ -183,9 +183,9 @@ TEST_F(PlacementTest, LeavingTheGridOverAFramedArrowLeavesWaterThatStillLaysTheS
     const QPoint labelStrip(10, 130);
     MoveTo(UserBox(), labelStrip);
     EXPECT_TRUE(ShowsTile(UserPicture(), {6, 5}, Holders().picWater));
-    EXPECT_EQ(State().userPointerSquare.x, -1);
+    EXPECT_EQ(Placement().Pointer().Square().x, -1);
     Release(UserBox(), labelStrip);  // a click off the grid does nothing
-    EXPECT_TRUE(State().anchorChosen);
+    EXPECT_TRUE(Placement().AnchorChosen());
 
     ClickSquare(UserBox(), {6, 5});
     for (int x = 5; x <= 9; ++x) EXPECT_EQ(State().playerFleet.Kind({x, 5}), kindShip5) << x;
@@ -198,13 +198,13 @@ TEST_F(PlacementTest, ClicksOnTheLabelStripChangeNothing) {
         Open();
         if (withAnchor) ClickSquare(UserBox(), {5, 5});
         const Picture before = Detached(UserPicture());
-        const GameState stateBefore = State();
+        const Board fleetBefore = State().playerFleet;
         for (const QPoint strip : {QPoint(10, 10), QPoint(130, 10), QPoint(10, 200)}) {
             ClickAt(UserBox(), strip);
         }
         ExpectBoard(before);
-        EXPECT_EQ(State().anchorChosen, stateBefore.anchorChosen);
-        EXPECT_EQ(State().playerFleet, stateBefore.playerFleet);
+        EXPECT_EQ(Placement().AnchorChosen(), withAnchor);
+        EXPECT_EQ(State().playerFleet, fleetBefore);
     }
 }
 

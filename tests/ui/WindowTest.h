@@ -55,6 +55,8 @@ public:  // tables of cases drive it through functions
     void OpenOn(RandomSource& random);
     Main& Window() { return *window_; }
     const GameState& State() const { return window_->State(); }
+    const FleetPlacement& Placement() const { return window_->Placement(); }
+    const Aiming& Aim() const { return window_->Aim(); }
     Picture& UserPicture() { return window_->Display().picUser(); }
     Picture& ComputerPicture() { return window_->Display().picComputer(); }
 

@@ -3,21 +3,16 @@
 
 #include "battle/ComputerPlayer.h"
 #include "core/ComputerFleet.h"
+#include "game/FreshBattle.h"
 
 namespace seawrangler {
 
 void StartComputerBattle(GameState& state, RandomSource& random) {
     PlaceRandomFleet(state.playerFleet, random);
-    FillBoard(state.computerShots, kindUnknown);
+    ResetBattle(state);
     for (std::string& line : state.messageLines) line.clear();
-    state.aiHit = {0, 0};
-    state.aiTargeting = false;
-    state.aiDirection = Direction::None;
     state.gameRunning = true;
     state.playerTurn = false;
-    state.playerShipsSunk = 0;
-    state.longestAfloat = kLongestShip;
-    state.playerAfloat.fill(true);
 }
 
 GameState ComputerBattle(RandomSource& random) {

@@ -11,8 +11,8 @@ namespace seawrangler {
 
 // Sets state up as the battle stands after the player's fifth ship: a random
 // fleet on the player's board, nothing known of it, the computer hunting.
-// Whatever an earlier game left in state is overwritten; the message lines
-// keep their buffers.
+// Whatever an earlier game left in state is set afresh, as a new game sets
+// it; the message lines keep their buffers.
 void StartComputerBattle(GameState& state, RandomSource& random);
 
 // The same in a fresh state.
