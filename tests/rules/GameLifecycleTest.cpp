@@ -2,6 +2,7 @@
 // drawing and of the draws, and what each step sets or leaves alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -123,10 +124,10 @@ TEST_F(GameTest, NewGameSetsItsVariablesAndKeepsAiHit) {
 
     // In declaration order; aiHit is missing: it is kept.
     const std::vector<std::string> set = {
-        "messageLines",    "shipsPlaced",       "placingLength", "placingFleet",
-        "placingKind",     "aiTargeting",       "aiDirection",   "gameRunning",
-        "playerTurn",      "playerShipsSunk",   "computerShipsSunk", "longestAfloat",
-        "playerAfloat",    "computerFleet",     "playerFleet",   "playerShots",
+        "messageLines", "shipsPlaced",     "placingLength",     "placingFleet",
+        "placingKind",  "aiTargeting",     "aiDirection",       "gameRunning",
+        "playerTurn",   "playerShipsSunk", "computerShipsSunk", "longestAfloat",
+        "playerAfloat", "computerFleet",   "playerFleet",       "playerShots",
         "computerShots",
     };
     EXPECT_EQ(ChangedFields(before, after), set);
@@ -180,7 +181,8 @@ TEST_F(GameTest, AfterANewGameOnlyTheComputersShipsCarryShipFields) {
     }
 }
 
-// Each ship is written whole, then drawn square by square from its anchor.
+// The drawing of a ship laid from anchor: a call a square, from the anchor
+// on, each finding the ship's kind on its square.
 Calls ShipDrawing(Coord anchor, Direction heading, int length, CellKind kind) {
     const bool across = heading == Direction::Right;
     Calls calls;
@@ -236,8 +238,8 @@ TEST_F(GameTest, EachLaidShipIsDrawnAndSetsUpTheNextUntilTheBattle) {
     EXPECT_TRUE(s.gameRunning);
 }
 
-// A ship the rule does not allow, or one more than the fleet, is not laid:
-// nothing changes and nothing is drawn.
+// A ship the rule does not allow is not laid: nothing changes and nothing is
+// drawn.
 TEST_F(GameTest, AShipTheRuleDoesNotAllowIsNotLaid) {
     StartGame(kFleetA, kPlayerFirst);
     ASSERT_TRUE(game.PlaceShip({1, 1}, Direction::Down));  // the five-long ship in column A
