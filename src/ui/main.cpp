@@ -3,6 +3,7 @@
 
 #include "core/RandomSource.h"
 #include "render/SoundPlayer.h"
+#include "ui/BoundedExit.h"
 #include "ui/HeldStartupMessages.h"
 #include "ui/Main.h"
 #include "ui/SessionEnd.h"
@@ -21,5 +22,7 @@ int main(int argc, char** argv) {
         sound.PlayResourceSound(id, type);
     });
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    seawrangler::LeaveWithin(seawrangler::kTeardownBound, status);
+    return status;
 }

@@ -31,6 +31,7 @@ EXPLOSION_FRAMES = 9
 SYNC_SQUARES = ((SIDE, SIDE), (SIDE - 1, SIDE))
 MENU_GAME_X = 20  # the middle of "Game" on the menu bar, from the window's left
 HANDLED_TIMEOUT = 5  # seconds; an explosion holds the window for half of one
+STACKS_TIMEOUT = 60  # seconds for gdb to read a hung game's threads
 LABEL_SETTLE = 0.05  # seconds between two grabs of a caption that must agree
 # Bounds only, generous for a game under memcheck on a busy machine, where it
 # takes some 5 to 10 s to show its window and a few more to check its memory.
@@ -88,6 +89,16 @@ class GameProcess:
     def pid(self):
         return self._process.pid
 
+    def stacks(self):
+        """Every thread's stack of the running game, as gdb reads them."""
+        try:
+            result = subprocess.run(["gdb", "-p", str(self.pid), "-batch", "-nx",
+                                     "-ex", "thread apply all bt"],
+                                    capture_output=True, text=True, timeout=STACKS_TIMEOUT)
+        except (OSError, subprocess.TimeoutExpired) as error:
+            return f"(no stacks: {error})"
+        return result.stdout + result.stderr
+
     def status(self):
         """Its exit status once it has ended; None while it runs."""
         return self._process.poll()
@@ -96,7 +107,8 @@ class GameProcess:
         try:
             actual = self._process.wait(timeout)
         except subprocess.TimeoutExpired:
-            raise AssertionError(f"the game did not end within {timeout} s") from None
+            raise AssertionError(f"the game did not end within {timeout} s; where it "
+                                 f"stands:\n{self.stacks()}") from None
         if actual != status:
             raise AssertionError(f"the game ended with status {actual}, not {status}")
 
