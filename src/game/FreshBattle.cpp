@@ -1,3 +1,4 @@
+// The battle's record, set up afresh.
 #include "game/FreshBattle.h"
 
 namespace seawrangler {

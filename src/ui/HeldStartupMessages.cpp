@@ -36,7 +36,6 @@ void PrintFormatted(QtMsgType type, const QMessageLogContext& context, const QSt
     std::_Exit(EXIT_FAILURE);
 }
 
-
 HeldStartupMessages::HeldStartupMessages() {
     holding = this;  // before the first message can come
     previous_ = qInstallMessageHandler(Hold);
