@@ -9,7 +9,6 @@
 #include "render/BoardGeometry.h"
 #include "render/MessagePanel.h"
 #include "render/ShipSprites.h"
-#include "render/SoundPlayer.h"
 
 namespace seawrangler {
 namespace {
@@ -25,12 +24,6 @@ Picture MakeMessagesPicture() {
 }
 
 }  // namespace
-
-PictureDisplay::PictureDisplay(ImageHolders holders, SoundPlayer& sound, PauseFunction pause)
-    : PictureDisplay(
-          std::move(holders),
-          [&sound](int id, const QString& type) { sound.PlayResourceSound(id, type); },
-          std::move(pause)) {}
 
 PictureDisplay::PictureDisplay(ImageHolders holders, PlaySoundFunction playSound,
                                PauseFunction pause)

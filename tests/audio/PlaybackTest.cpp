@@ -7,7 +7,7 @@
 #include <functional>
 #include <numeric>
 
-#include "render/Playback.h"
+#include "sound/Playback.h"
 
 namespace seawrangler {
 namespace {

@@ -2,7 +2,7 @@
 // module, which is loaded with the first sound: the sound server's libraries
 // would lengthen the program's start for a sound that comes only with the
 // first hit.
-#include "render/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,7 @@
 #include <span>
 #include <system_error>
 
-#include "render/WaveImage.h"
+#include "sound/WaveImage.h"
 
 namespace seawrangler {
 namespace {

@@ -1,7 +1,7 @@
 // Starting each sound on its worker, and the stream that worker plays into.
 // The window's thread never calls the server: it only hands a copy of the
 // samples to a new thread, which owns them from then on.
-#include "render/SoundSink.h"
+#include "sound/SoundSink.h"
 
 #include <pulse/error.h>
 #include <pulse/simple.h>

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "render/SoundOutput.h"
+#include "sound/SoundOutput.h"
 
 namespace seawrangler {
 

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "render/Playback.h"
-#include "render/SoundOutput.h"
+#include "sound/Playback.h"
+#include "sound/SoundOutput.h"
 
 namespace seawrangler {
 

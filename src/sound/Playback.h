@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "render/WaveImage.h"
+#include "sound/WaveImage.h"
 
 namespace seawrangler {
 

@@ -4,7 +4,7 @@
 // its hit, while the server stalled, that it is better not heard at all. The
 // server holds only a short buffer, so once the last step is written the
 // sound is nearly over and is played out whole.
-#include "render/Playback.h"
+#include "sound/Playback.h"
 
 #include <algorithm>
 #include <cstdint>
