@@ -1,9 +1,7 @@
-// Delivering one sound: a stream of its own, the samples written a step at a
-// time, and a wait until the server has played them. Between any two steps the
-// sound may have been cut off by the next one, or have fallen so far behind
-// its hit, while the server stalled, that it is better not heard at all. The
-// server holds only a short buffer, so once the last step is written the
-// sound is nearly over and is played out whole.
+// Starting, feeding and ending each sound. A sound ends with its stream
+// closed, whichever way it ends; a stream the server has not yet answered for
+// cannot be closed, so when the sound ends before, the connection goes with it
+// and the next sound makes a new one.
 #include "sound/Playback.h"
 
 #include <algorithm>
@@ -45,44 +43,107 @@ std::vector<char> Playback::StreamSamples(const WaveImage& wave, const char* sam
     return {samples, samples + wave.dataLength};
 }
 
-Playback::Playback(StreamFormat format, std::vector<char> samples, PlaybackClock clock)
-    : format_(format), samples_(std::move(samples)), clock_(std::move(clock)),
-      startedAt_(clock_()) {}
+Playback::Playback(NewLinkFunction newLink, PlaybackEndFunction soundEnded, PlaybackClock clock)
+    : newLink_(std::move(newLink)), soundEnded_(std::move(soundEnded)), clock_(std::move(clock)) {}
 
-PlaybackEnd Playback::Deliver(const OpenStreamFunction& openStream, std::string& whyNot) {
-    std::unique_ptr<ServerStream> stream = openStream(format_, whyNot);
-    const PlaybackEnd end = stream ? PlayInto(*stream, whyNot) : PlaybackEnd::NoStream;
-    stream.reset();  // what the server still holds of a sound given up goes with it
-    stage_ = Stage::Over;
-    return end;
+void Playback::Start(Sound sound) {
+    EndSound(PlaybackEnd::CutOff, {});
+    sound_ = std::move(sound);
+    sent_ = 0;
+    if (linkState_ == LinkState::None || linkState_ == LinkState::Lost) Connect();
+    else if (linkState_ == LinkState::Connected) OpenStream();
 }
 
-PlaybackEnd Playback::PlayInto(ServerStream& stream, std::string& whyNot) {
-    stage_ = Stage::Playing;
-    const int frameBytes = format_.channels * format_.bitsPerSample / 8;
-    const auto framesPerStep = static_cast<std::size_t>(format_.sampleRate * kStep.count() / 1000);
-    const std::size_t step = std::max<std::size_t>(1, framesPerStep) * frameBytes;
-    for (std::size_t sent = 0; sent < samples_.size(); sent += step) {
-        if (const auto end = Interrupted(sent)) return *end;
-        if (!stream.Write(samples_.data() + sent, std::min(step, samples_.size() - sent))) {
-            whyNot = "the server stopped taking the sound";
-            return PlaybackEnd::StreamFailed;
-        }
+void Playback::Stop() { EndSound(PlaybackEnd::CutOff, {}); }
+
+// What the server has played is known only while the stream is open; before,
+// nothing of the sound has been played, however long the server takes.
+void Playback::Check() {
+    if (!sound_) return;
+    std::chrono::microseconds played{0};
+    if (streamState_ == StreamState::Open || streamState_ == StreamState::Draining) {
+        played = link_->Played();
+        link_->AskPlayed();
     }
-    if (const auto end = Interrupted(samples_.size())) return *end;
-    if (!stream.Drain()) {
-        whyNot = "the server lost the stream";
-        return PlaybackEnd::StreamFailed;
-    }
-    return PlaybackEnd::Heard;
+    if (clock_() - sound_->hitAt > played + kMostBehind) EndSound(PlaybackEnd::FellBehind, {});
 }
 
-std::optional<PlaybackEnd> Playback::Interrupted(std::size_t bytesSent) const {
-    if (cutOff_) return PlaybackEnd::CutOff;
-    const std::chrono::microseconds sentSound(static_cast<std::int64_t>(bytesSent) * 1'000'000 /
-                                              format_.BytesPerSecond());
-    if (clock_() - startedAt_ > sentSound + kMostBehind) return PlaybackEnd::FellBehind;
+std::optional<std::uint64_t> Playback::PlayingSound() const {
+    if (streamState_ == StreamState::Open || streamState_ == StreamState::Draining) {
+        return sound_->number;
+    }
     return std::nullopt;
+}
+
+void Playback::OnConnected() {
+    linkState_ = LinkState::Connected;
+    if (sound_) OpenStream();
+}
+
+// The lost connection is let go with the next sound, not here, inside its own
+// report.
+void Playback::OnConnectionLost(const std::string& why) {
+    linkState_ = LinkState::Lost;
+    const bool hadStream = streamState_ != StreamState::None;
+    streamState_ = StreamState::None;
+    EndSound(hadStream ? PlaybackEnd::StreamFailed : PlaybackEnd::NoStream, why);
+}
+
+void Playback::OnStreamReady() {
+    if (streamState_ == StreamState::Opening) streamState_ = StreamState::Open;
+}
+
+void Playback::OnStreamFailed(const std::string& why) {
+    streamState_ = StreamState::None;
+    EndSound(PlaybackEnd::StreamFailed, why);
+}
+
+void Playback::OnWritable(std::size_t bytes) {
+    if (streamState_ != StreamState::Open) return;
+    const std::size_t length = std::min(bytes, sound_->samples.size() - sent_);
+    if (length > 0) link_->Write(sound_->samples.data() + sent_, length);
+    sent_ += length;
+    if (sent_ == sound_->samples.size()) {
+        link_->Drain();
+        streamState_ = StreamState::Draining;
+    }
+}
+
+void Playback::OnDrained() {
+    if (streamState_ == StreamState::Draining) EndSound(PlaybackEnd::Heard, {});
+}
+
+void Playback::Connect() {
+    link_.reset();
+    std::string whyNot;
+    link_ = newLink_(*this, whyNot);
+    linkState_ = link_ ? LinkState::Connecting : LinkState::None;
+    if (!link_) EndSound(PlaybackEnd::NoStream, whyNot);
+}
+
+void Playback::OpenStream() {
+    std::string whyNot;
+    if (link_->OpenStream(sound_->format, whyNot)) {
+        streamState_ = StreamState::Opening;
+    } else {
+        EndSound(PlaybackEnd::NoStream, whyNot);
+    }
+}
+
+void Playback::EndSound(PlaybackEnd end, const std::string& whyNot) {
+    if (!sound_) return;
+    switch (streamState_) {
+        case StreamState::None: break;
+        case StreamState::Opening:
+            link_.reset();
+            linkState_ = LinkState::None;
+            break;
+        case StreamState::Open:
+        case StreamState::Draining: link_->CloseStream(); break;
+    }
+    streamState_ = StreamState::None;
+    sound_.reset();
+    soundEnded_(end, whyNot);
 }
 
 }  // namespace seawrangler

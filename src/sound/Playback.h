@@ -1,93 +1,91 @@
-// One sound on its way to the sound server, delivered by a worker thread of
-// its own: the window's thread only starts it and may cut it off, so a server
-// that hangs stalls that worker and never the window.
+// The sounds' way to the sound server, one at a time, on the sound thread. The
+// connection is kept between sounds and made afresh after it failed, so a
+// restarted server is found by the next sound; each sound has a stream of its
+// own, which leaves the server when the sound is over, cut off or given up.
+// So the game never holds more than one connection and one stream, whatever
+// the server does.
 #pragma once
 
-#include <atomic>
 #include <chrono>
-#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "sound/ServerLink.h"
 #include "sound/WaveImage.h"
 
 namespace seawrangler {
 
-// Signed little-endian PCM, as the server is sent it.
-struct StreamFormat {
-    int sampleRate = 0;
-    int channels = 0;
-    int bitsPerSample = 0;
-
-    int BytesPerSecond() const { return sampleRate * channels * bitsPerSample / 8; }
+// One sound, as the window's thread hands it over.
+struct Sound {
+    std::uint64_t number = 0;  // counted by the window's thread
+    StreamFormat format;
+    std::vector<char> samples;
+    std::chrono::steady_clock::time_point hitAt;
 };
 
-// A playback stream on the server, as the worker uses it. Every call may
-// block for as long as the server takes to answer.
-class ServerStream {
-public:
-    virtual ~ServerStream() = default;  // closing the stream drops what it still holds
-    // Waits while the server's buffer is full; false when the stream failed.
-    virtual bool Write(const char* bytes, std::size_t length) = 0;
-    // Waits until the server has played all that was written; false when the
-    // stream failed.
-    virtual bool Drain() = 0;
-};
-
-// A new stream of the format, or nothing, and then whyNot says why.
-using OpenStreamFunction =
-    std::function<std::unique_ptr<ServerStream>(const StreamFormat&, std::string& whyNot)>;
-
-// How a delivery ended.
+// How a sound ended.
 enum class PlaybackEnd { Heard, NoStream, CutOff, FellBehind, StreamFailed };
 
-// The worker's sense of time; tests pass a clock of their own.
+using PlaybackEndFunction = std::function<void(PlaybackEnd end, const std::string& whyNot)>;
+// The sound thread's sense of time; tests pass a clock of their own.
 using PlaybackClock = std::function<std::chrono::steady_clock::time_point()>;
 
-class Playback {
+class Playback : public LinkEvents {
 public:
     // A sound this far behind its hit is given up: a server that stalled and
     // came back must not play an explosion long over. A server that is only
     // slow to link a new stream to its output, as PipeWire's may be on a busy
     // machine, is let in well before.
     static constexpr std::chrono::seconds kMostBehind{2};
-    // How much sound goes to the server a write: the worker looks whether
-    // the sound was cut off between two.
-    static constexpr std::chrono::milliseconds kStep{20};
+    // How often, while a sound is on its way, Check must be called.
+    static constexpr std::chrono::milliseconds kCheckEvery{50};
 
     // The wave's samples as the server is sent them.
     static StreamFormat StreamFormatOf(const WaveImage& wave);
     static std::vector<char> StreamSamples(const WaveImage& wave, const char* samples);
 
-    Playback(StreamFormat format, std::vector<char> samples,
+    Playback(NewLinkFunction newLink, PlaybackEndFunction soundEnded,
              PlaybackClock clock = std::chrono::steady_clock::now);
+    Playback(const Playback&) = delete;
+    Playback& operator=(const Playback&) = delete;
 
-    // On the worker: opens a stream and plays the sound into it, returning
-    // once it has been heard, was cut off, fell behind or failed.
-    PlaybackEnd Deliver(const OpenStreamFunction& openStream, std::string& whyNot);
+    // Cuts off the sound before, if any, and starts this one.
+    void Start(Sound sound);
+    void Stop();
+    // Gives the sound up if it fell too far behind its hit.
+    void Check();
 
-    // From any thread.
-    void CutOff() { cutOff_ = true; }
-    bool IsConnecting() const { return stage_ == Stage::Connecting; }
-    bool IsPlaying() const { return stage_ == Stage::Playing && !cutOff_; }
+    bool HasSound() const { return sound_.has_value(); }
+    // The number of the sound the server has let in, while it plays.
+    std::optional<std::uint64_t> PlayingSound() const;
+
+    void OnConnected() override;
+    void OnConnectionLost(const std::string& why) override;
+    void OnStreamReady() override;
+    void OnStreamFailed(const std::string& why) override;
+    void OnWritable(std::size_t bytes) override;
+    void OnDrained() override;
 
 private:
-    enum class Stage { Connecting, Playing, Over };
+    enum class LinkState { None, Connecting, Connected, Lost };
+    enum class StreamState { None, Opening, Open, Draining };
 
-    PlaybackEnd PlayInto(ServerStream& stream, std::string& whyNot);
-    // Whether the sound was cut off, or is now further behind its hit than
-    // the part already sent lets it be.
-    std::optional<PlaybackEnd> Interrupted(std::size_t bytesSent) const;
+    void Connect();
+    void OpenStream();
+    void EndSound(PlaybackEnd end, const std::string& whyNot);
 
-    StreamFormat format_;
-    std::vector<char> samples_;
+    NewLinkFunction newLink_;
+    PlaybackEndFunction soundEnded_;
     PlaybackClock clock_;
-    std::chrono::steady_clock::time_point startedAt_;
-    std::atomic<bool> cutOff_ = false;
-    std::atomic<Stage> stage_ = Stage::Connecting;
+    std::unique_ptr<ServerLink> link_;
+    LinkState linkState_ = LinkState::None;
+    StreamState streamState_ = StreamState::None;
+    std::optional<Sound> sound_;
+    std::size_t sent_ = 0;  // bytes of the sound written to its stream
 };
 
 }  // namespace seawrangler

@@ -1,22 +1,28 @@
-// The sound output on the desktop's sound server, through libpulse's simple
-// API, which PipeWire's PulseAudio server answers too. Each sound is played
-// by a worker thread of its own on a connection of its own, so a server that
-// was restarted is simply found again, and one that hangs holds only that
-// worker. Built into the sound sink module.
+// The sound output on the desktop's sound server. Sounds are handed to one
+// sound thread, started with the sink, which alone talks to the server; the
+// window's thread only hands them over and never waits. Built into the sound
+// sink module.
 #pragma once
 
+#include <chrono>
+#include <future>
 #include <memory>
+#include <thread>
 
-#include "sound/Playback.h"
+#include "sound/SoundHandover.h"
 #include "sound/SoundOutput.h"
 
 namespace seawrangler {
 
 class SoundSink : public SoundOutput {
 public:
-    SoundSink() = default;
-    // Cuts off the sound still playing; its worker closes its stream and
-    // ends on its own.
+    // The sound thread does not wait for the server, so it ends at once when
+    // asked; this long is only for a machine that has not let it run.
+    static constexpr std::chrono::milliseconds kThreadEndsWithin{500};
+
+    SoundSink();
+    // Cuts off the sound still playing and ends the sound thread; one that
+    // has not ended within kThreadEndsWithin is left to end with the process.
     ~SoundSink() override;
     SoundSink(const SoundSink&) = delete;
     SoundSink& operator=(const SoundSink&) = delete;
@@ -26,7 +32,9 @@ public:
     bool IsPlaying() const override;
 
 private:
-    std::shared_ptr<Playback> last_;  // shared with its worker
+    std::shared_ptr<SoundHandover> handover_;  // shared with the sound thread
+    std::thread thread_;
+    std::future<void> threadEnded_;
 };
 
 }  // namespace seawrangler
