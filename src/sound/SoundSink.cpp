@@ -1,6 +1,8 @@
 // Starting the sound thread, handing it each sound, and ending it.
 #include "sound/SoundSink.h"
 
+#include <pthread.h>
+
 #include <QtGlobal>
 #include <system_error>
 
@@ -11,7 +13,11 @@
 namespace seawrangler {
 namespace {
 
+// Named, for whoever looks at the game's threads.
+constexpr const char* kThreadName = "sound";
+
 void RunSoundThread(const std::shared_ptr<SoundHandover>& handover, std::promise<void> ended) {
+    pthread_setname_np(pthread_self(), kThreadName);
     SoundThread::Run(handover);
     ended.set_value();
 }
