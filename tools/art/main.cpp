@@ -6,13 +6,13 @@
 #include <QString>
 #include <cstdio>
 
-#include "ArrowArt.h"
-#include "CrosshairArt.h"
-#include "ExplosionArt.h"
-#include "FireBall.h"
-#include "IconArt.h"
-#include "ShipArt.h"
-#include "WaterArt.h"
+#include "art/ArrowArt.h"
+#include "art/CrosshairArt.h"
+#include "art/ExplosionArt.h"
+#include "art/FireBall.h"
+#include "art/IconArt.h"
+#include "art/ShipArt.h"
+#include "art/WaterArt.h"
 
 namespace {
 

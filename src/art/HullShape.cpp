@@ -1,10 +1,10 @@
 // The bow narrows along a parabola to a point, the stern closes in a quarter
 // ellipse on each side; the middle pieces run straight at full width.
-#include "HullShape.h"
+#include "art/HullShape.h"
 
 #include <cmath>
 
-#include "ArtGeometry.h"
+#include "art/ArtGeometry.h"
 
 namespace seawrangler::art {
 

@@ -2,12 +2,12 @@
 // wavelets set by hand so the tile does not look like a grid. Swells run a
 // whole number of cycles across the tile and wavelet distances wrap round
 // its edges, so neighbouring tiles continue each other.
-#include "WaterArt.h"
+#include "art/WaterArt.h"
 
 #include <array>
 #include <cmath>
 
-#include "ArtGeometry.h"
+#include "art/ArtGeometry.h"
 
 namespace seawrangler::art {
 

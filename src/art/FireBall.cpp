@@ -1,11 +1,11 @@
 // The fire ball's rim wobbles with the angle; its colour steps outwards in a
 // few flat bands, the way a small palette would draw it.
-#include "FireBall.h"
+#include "art/FireBall.h"
 
 #include <array>
 #include <cmath>
 
-#include "ArtGeometry.h"
+#include "art/ArtGeometry.h"
 
 namespace seawrangler::art {
 

@@ -1,12 +1,12 @@
 // A ring with a cross through it. The cross is two pixels thick so that it
 // sits on the tile's middle; it stops short of the centre to leave the aim
 // point visible.
-#include "CrosshairArt.h"
+#include "art/CrosshairArt.h"
 
 #include <cmath>
 
-#include "ArtGeometry.h"
-#include "SpriteSheet.h"
+#include "art/ArtGeometry.h"
+#include "art/SpriteSheet.h"
 
 namespace seawrangler::art {
 

@@ -1,13 +1,13 @@
 // The triangle is laid out pointing up and turned about the tile's middle;
 // the light is not turned with it, so each bevel is lit by the way it faces.
-#include "ArrowArt.h"
+#include "art/ArrowArt.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 
-#include "ArtGeometry.h"
+#include "art/ArtGeometry.h"
 
 namespace seawrangler::art {
 

@@ -1,14 +1,14 @@
 // Fire frames are fire balls of rising size; smoke frames are a disc wide
 // enough to hide the largest fire ball, heaped with shaded puffs.
-#include "ExplosionArt.h"
+#include "art/ExplosionArt.h"
 
 #include <array>
 #include <cmath>
 #include <optional>
 
-#include "ArtGeometry.h"
-#include "FireBall.h"
-#include "SpriteSheet.h"
+#include "art/ArtGeometry.h"
+#include "art/FireBall.h"
+#include "art/SpriteSheet.h"
 
 namespace seawrangler::art {
 

@@ -1,8 +1,8 @@
 // Sprites above, masks below: white lets the destination show, black clears it
 // for the sprite's colours to be or-ed in.
-#include "SpriteSheet.h"
+#include "art/SpriteSheet.h"
 
-#include "ArtGeometry.h"
+#include "art/ArtGeometry.h"
 
 namespace seawrangler::art {
 

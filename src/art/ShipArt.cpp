@@ -1,14 +1,14 @@
 // Bow with a breakwater, a twin-gun turret aimed forward with a
 // hatch behind it, the same turned aft, and a stern under the deckhouse and
 // funnel. Detail is drawn only inside the hull, so the masks stay the hull's.
-#include "ShipArt.h"
+#include "art/ShipArt.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "ArtGeometry.h"
-#include "HullShape.h"
-#include "SpriteSheet.h"
+#include "art/ArtGeometry.h"
+#include "art/HullShape.h"
+#include "art/SpriteSheet.h"
 
 namespace seawrangler::art {
 
