@@ -1,17 +1,18 @@
-// Measures and helpers shared by everything the art program draws: the tile
-// size, pixel centres measured from the tile's middle, and plain RGB images.
+// Measures and helpers shared by everything the art draws: the design square
+// the shapes are laid out on, points of it, and plain RGB images.
 #pragma once
 
 #include <QImage>
 #include <QRgb>
 
-#include "render/ImageHolders.h"
-
 namespace seawrangler::art {
 
-// The middle of a tile lies between pixels 11 and 12, so a shape centred
-// there is exactly symmetric and survives quarter turns pixel for pixel.
-inline constexpr double kTileMiddle = kTile / 2.0;
+// Every shape is measured in units of a square of kDesignSize units. Drawn
+// at kDesignSize pixels a unit is a pixel: that is the art at its natural
+// size, the committed images. At any other size the same shapes are sampled
+// at the centres of that size's pixels.
+inline constexpr int kDesignSize = 24;
+inline constexpr double kDesignMiddle = kDesignSize / 2.0;
 inline constexpr double kHalfPixel = 0.5;
 inline constexpr double kPi = 3.14159265358979323846;
 inline constexpr double kFullTurn = 2.0 * kPi;
@@ -19,8 +20,19 @@ inline constexpr double kFullTurn = 2.0 * kPi;
 inline constexpr QRgb kBlack = 0xff000000;
 inline constexpr QRgb kWhite = 0xffffffff;
 
-// The centre of pixel i, measured from the middle of its tile.
-constexpr double FromMiddle(int i) { return i + kHalfPixel - kTileMiddle; }
+// A point of the design square, measured from its middle: x to the right,
+// y downwards. The middle lies between two pixels at even sizes, so a shape
+// centred there is exactly symmetric and survives quarter turns pixel for
+// pixel.
+struct DesignPoint {
+    double x;
+    double y;
+};
+
+// p turned counter-clockwise on the screen by a number of quarter turns
+// about the middle; negative numbers turn clockwise. Exact, as only signs
+// and axes change.
+DesignPoint Turned(DesignPoint p, int quarterTurns);
 
 // A 24-bit RGB image filled with one colour.
 inline QImage FilledImage(int width, int height, QRgb fill) {

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 namespace seawrangler::art {
 
-// 24 x 48: an all-black sprite over a mask that is white but for a black
-// crosshair, so masking then or-ing leaves a black crosshair on the square.
-QImage DrawCrosshair();
+// One tile wide and two high: an all-black sprite over a mask that is white
+// but for a black crosshair, so masking then or-ing leaves a black
+// crosshair on the square.
+QImage DrawCrosshair(QSize tile);
 
 }  // namespace seawrangler::art

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "art/ArtGeometry.h"
+#include "art/DesignGrid.h"
 
 namespace seawrangler::art {
 
@@ -34,9 +34,9 @@ constexpr FireBall kBurningTileFire{9.6, 0.11, 7, 0.4, 1.0};
 
 double FireBall::Reach() const { return radius * (1.0 + flicker * (1.0 + kSecondWobbleShare)); }
 
-std::optional<QRgb> FireBall::ColourAt(int x, int y) const {
-    const double dx = FromMiddle(x);
-    const double dy = FromMiddle(y);
+std::optional<QRgb> FireBall::ColourAt(DesignPoint p) const {
+    const double dx = p.x;
+    const double dy = p.y;
     const double angle = std::atan2(dy, dx);
     const double wobble = std::sin(tongues * angle + twist) +
                           kSecondWobbleShare *
@@ -53,11 +53,9 @@ std::optional<QRgb> FireBall::ColourAt(int x, int y) const {
 
 QImage DrawBurningTile(const QImage& water) {
     QImage tile = water.convertToFormat(QImage::Format_RGB888);
-    for (int y = 0; y < kTile; ++y) {
-        for (int x = 0; x < kTile; ++x) {
-            if (const auto colour = kBurningTileFire.ColourAt(x, y)) tile.setPixel(x, y, *colour);
-        }
-    }
+    DesignGrid(tile.size()).ForEachPixel([&tile](int x, int y, DesignPoint p) {
+        if (const auto colour = kBurningTileFire.ColourAt(p)) tile.setPixel(x, y, *colour);
+    });
     return tile;
 }
 

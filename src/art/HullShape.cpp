@@ -10,11 +10,12 @@ namespace seawrangler::art {
 
 namespace {
 
-constexpr double kFullHalfWidth = 7.0;  // a hull of 14 pixels in a 24-pixel tile
+constexpr double kFullHalfWidth = 7.0;  // a hull of 14 units in a 24-unit tile
 constexpr double kBowTip = 1.5;         // rows above the tip are open water
 constexpr double kBowFullFrom = 17.0;   // the bow reaches full width here
 constexpr double kSternRoundFrom = 12.0;
 constexpr double kSternEnd = 21.5;      // rows below the stern are open water
+constexpr double kOutline = 1.0;        // the black line round the hull
 
 double BowHalfWidth(double row) {
     if (row < kBowTip) return 0.0;
@@ -32,8 +33,7 @@ double SternHalfWidth(double row) {
 
 }  // namespace
 
-double HullHalfWidth(Piece piece, int y) {
-    const double row = y + kHalfPixel;
+double HullHalfWidth(Piece piece, double row) {
     switch (piece) {
         case Piece::Bow: return BowHalfWidth(row);
         case Piece::Stern: return SternHalfWidth(row);
@@ -43,14 +43,14 @@ double HullHalfWidth(Piece piece, int y) {
     return 0.0;
 }
 
-bool InHull(Piece piece, int x, int y) {
-    if (x < 0 || x >= kTile) return false;
-    return std::abs(FromMiddle(x)) < HullHalfWidth(piece, y);
+bool InHull(Piece piece, DesignPoint p) {
+    return std::abs(p.x) < HullHalfWidth(piece, p.y + kDesignMiddle);
 }
 
-bool OnHullEdge(Piece piece, int x, int y) {
-    return InHull(piece, x, y) && !(InHull(piece, x - 1, y) && InHull(piece, x + 1, y) &&
-                                     InHull(piece, x, y - 1) && InHull(piece, x, y + 1));
+bool OnHullEdge(Piece piece, DesignPoint p) {
+    auto inHull = [piece, p](double dx, double dy) { return InHull(piece, {p.x + dx, p.y + dy}); };
+    return inHull(0, 0) && !(inHull(-kOutline, 0) && inHull(kOutline, 0) &&
+                             inHull(0, -kOutline) && inHull(0, kOutline));
 }
 
 }  // namespace seawrangler::art

@@ -1,10 +1,12 @@
-// Bow with a breakwater, a twin-gun turret aimed forward with a
-// hatch behind it, the same turned aft, and a stern under the deckhouse and
-// funnel. Detail is drawn only inside the hull, so the masks stay the hull's.
+// Bow with a breakwater, a twin-gun turret aimed forward with a hatch behind
+// it, the same turned aft, and a stern under the deckhouse and funnel. Detail
+// lies only inside the hull, so the masks stay the hull's. Across the hull
+// everything is mirrored about its middle line, so the ship is symmetric at
+// every size; rows are measured from the top of the piece.
 #include "art/ShipArt.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <optional>
 
 #include "art/ArtGeometry.h"
 #include "art/HullShape.h"
@@ -14,132 +16,121 @@ namespace seawrangler::art {
 
 namespace {
 
+constexpr int kShipGrey = 117;
+constexpr int kGrayedGrey = 177;
 constexpr double kRaisedLift = 1.3;  // decks above the main deck catch more light
+constexpr double kFrame = 1.0;       // the black frame of hatches and the deckhouse
 
 struct HullColours {
     QRgb hull;
     QRgb raised;
 };
 
-// Paints a pixel of a piece, but only where the hull is.
-class PieceBrush {
-public:
-    PieceBrush(SpriteSheet& sheet, Piece piece) : sheet_(sheet), piece_(piece) {}
-
-    void Dot(int x, int y, QRgb colour) {
-        if (InHull(piece_, x, y)) sheet_.Cover(static_cast<int>(piece_), x, y, colour);
-    }
-    void Column(int x, int top, int bottom, QRgb colour) {
-        for (int y = top; y <= bottom; ++y) Dot(x, y, colour);
-    }
-    void Row(int y, int left, int right, QRgb colour) {
-        for (int x = left; x <= right; ++x) Dot(x, y, colour);
-    }
-    // A filled box with a black frame, corners included.
-    void Box(int left, int top, int right, int bottom, QRgb fill) {
-        for (int y = top; y <= bottom; ++y) {
-            for (int x = left; x <= right; ++x) {
-                const bool frame = x == left || x == right || y == top || y == bottom;
-                Dot(x, y, frame ? kBlack : fill);
-            }
-        }
-    }
-    // A disc round (cx, cy), in tile pixels, with a black rim of the given width.
-    void Disc(double cx, double cy, double radius, double rimWidth, QRgb fill) {
-        for (int y = 0; y < kTile; ++y) {
-            for (int x = 0; x < kTile; ++x) {
-                const double d = std::hypot(x + kHalfPixel - cx, y + kHalfPixel - cy);
-                if (d < radius) Dot(x, y, d < radius - rimWidth ? fill : kBlack);
-            }
-        }
-    }
-
-private:
-    SpriteSheet& sheet_;
-    Piece piece_;
+// Where a point lies on a piece: how far from the middle line, and how far
+// below the piece's top.
+struct HullSpot {
+    double across;
+    double row;
 };
 
-void PaintHull(SpriteSheet& sheet, Piece piece, const HullColours& colours) {
-    for (int y = 0; y < kTile; ++y) {
-        for (int x = 0; x < kTile; ++x) {
-            if (!InHull(piece, x, y)) continue;
-            sheet.Cover(static_cast<int>(piece), x, y,
-                        OnHullEdge(piece, x, y) ? kBlack : colours.hull);
-        }
+HullSpot SpotOf(DesignPoint p) { return {std::abs(p.x), p.y + kDesignMiddle}; }
+
+// A strip each side of the middle line, from `inner` to `outer` units off
+// it, and from row `top` down to `bottom`.
+struct MirroredBand {
+    double inner;
+    double outer;
+    double top;
+    double bottom;
+
+    bool Holds(HullSpot s) const {
+        return s.across >= inner && s.across < outer && s.row >= top && s.row < bottom;
     }
+};
+
+// A box across the middle line, filled, with a black frame.
+std::optional<QRgb> BoxColour(const MirroredBand& box, HullSpot s, QRgb fill) {
+    if (!box.Holds(s)) return std::nullopt;
+    const MirroredBand inside{box.inner, box.outer - kFrame, box.top + kFrame, box.bottom - kFrame};
+    return inside.Holds(s) ? fill : kBlack;
 }
 
-// Mirror partner of column x: the tile's middle is between 11 and 12.
-constexpr int Mirrored(int x) { return kTile - 1 - x; }
+// A disc on the middle line at `row`, filled, with a black rim.
+struct Disc {
+    double row;
+    double radius;
+    double rim;
+};
 
-void PaintBowDetail(SpriteSheet& sheet) {
-    PieceBrush brush(sheet, Piece::Bow);
-    // The breakwater: a V opening aft, from the centre out to the sides.
-    constexpr int kBreakwaterApexY = 12;
-    constexpr int kBreakwaterArm = 5;
-    const int middleLeft = kTile / 2 - 1;
-    for (int step = 0; step <= kBreakwaterArm; ++step) {
-        brush.Dot(middleLeft - step, kBreakwaterApexY + step, kBlack);
-        brush.Dot(Mirrored(middleLeft - step), kBreakwaterApexY + step, kBlack);
+std::optional<QRgb> DiscColour(const Disc& disc, HullSpot s, QRgb fill) {
+    const double d = std::hypot(s.across, s.row - disc.row);
+    if (d >= disc.radius) return std::nullopt;
+    return d < disc.radius - disc.rim ? fill : kBlack;
+}
+
+// The breakwater: a V opening aft from its apex on the middle line, one
+// unit thick across its arms' diagonals.
+constexpr double kBreakwaterApex = 12.0;
+constexpr double kBreakwaterReach = 6.0;
+constexpr double kBreakwaterHalfThickness = 0.5;
+
+bool OnBreakwater(HullSpot s) {
+    const double below = s.row - kBreakwaterApex;
+    if (below < 0.0 || below >= kBreakwaterReach) return false;
+    const double offArm = below - s.across;
+    return offArm >= -kBreakwaterHalfThickness && offArm < kBreakwaterHalfThickness;
+}
+
+constexpr MirroredBand kBarrels{1.0, 2.0, 2.0, 11.0};
+constexpr Disc kTurret{13.0, 4.2, 1.0};
+constexpr MirroredBand kHatch{0.0, 3.0, 19.0, 23.0};
+constexpr MirroredBand kDeckhouse{0.0, 4.0, 1.0, 12.0};
+constexpr Disc kFunnel{6.5, 2.4, 2.4};
+
+// What lies on the deck of a piece, topmost first, or nothing: bare deck.
+std::optional<QRgb> DetailColour(Piece piece, HullSpot s, const HullColours& colours) {
+    switch (piece) {
+        case Piece::Bow:
+            if (OnBreakwater(s)) return kBlack;
+            return std::nullopt;
+        case Piece::MidFore:
+            if (const auto hatch = BoxColour(kHatch, s, colours.hull)) return hatch;
+            if (const auto turret = DiscColour(kTurret, s, colours.raised)) return turret;
+            if (kBarrels.Holds(s)) return kBlack;
+            return std::nullopt;
+        case Piece::Stern:
+            if (const auto funnel = DiscColour(kFunnel, s, kBlack)) return funnel;
+            return BoxColour(kDeckhouse, s, colours.raised);
+        case Piece::MidAft:  // drawn as the fore piece turned end for end
+            return std::nullopt;
     }
+    return std::nullopt;
 }
 
-void PaintMidForeDetail(SpriteSheet& sheet, const HullColours& colours) {
-    PieceBrush brush(sheet, Piece::MidFore);
-    constexpr double kTurretY = 13.0;
-    constexpr double kTurretRadius = 4.2;
-    constexpr double kTurretRim = 1.0;
-    constexpr int kBarrelX = 10;
-    constexpr int kMuzzleY = 2;
-    constexpr int kBarrelEndY = 10;
-    brush.Column(kBarrelX, kMuzzleY, kBarrelEndY, kBlack);
-    brush.Column(Mirrored(kBarrelX), kMuzzleY, kBarrelEndY, kBlack);
-    brush.Disc(kTileMiddle, kTurretY, kTurretRadius, kTurretRim, colours.raised);
-    // The hatch behind the turret.
-    constexpr int kHatchLeft = 9;
-    constexpr int kHatchTop = 19;
-    constexpr int kHatchBottom = 22;
-    brush.Box(kHatchLeft, kHatchTop, Mirrored(kHatchLeft), kHatchBottom, colours.hull);
+std::optional<QRgb> PieceColour(Piece piece, DesignPoint p, const HullColours& colours) {
+    // The aft turret is the fore one turned end for end.
+    if (piece == Piece::MidAft) return PieceColour(Piece::MidFore, {p.x, -p.y}, colours);
+    if (!InHull(piece, p)) return std::nullopt;
+    if (const auto detail = DetailColour(piece, SpotOf(p), colours)) return detail;
+    return OnHullEdge(piece, p) ? kBlack : colours.hull;
 }
 
-// The aft turret is the fore one turned end for end, sprite and mask alike.
-void MirrorMidForeIntoMidAft(SpriteSheet& sheet) {
-    const int from = static_cast<int>(Piece::MidFore);
-    const int to = static_cast<int>(Piece::MidAft);
-    for (int y = 0; y < kTile; ++y) {
-        for (int x = 0; x < kTile; ++x) {
-            const int mirroredY = kTile - 1 - y;
-            if (sheet.IsCovered(from, x, mirroredY)) {
-                sheet.Cover(to, x, y, sheet.SpritePixel(from, x, mirroredY));
-            }
-        }
-    }
-}
-
-void PaintSternDetail(SpriteSheet& sheet, const HullColours& colours) {
-    PieceBrush brush(sheet, Piece::Stern);
-    constexpr int kHouseLeft = 8;
-    constexpr int kHouseTop = 1;
-    constexpr int kHouseBottom = 11;
-    brush.Box(kHouseLeft, kHouseTop, Mirrored(kHouseLeft), kHouseBottom, colours.raised);
-    constexpr double kFunnelY = 6.5;
-    constexpr double kFunnelRadius = 2.4;
-    brush.Disc(kTileMiddle, kFunnelY, kFunnelRadius, kFunnelRadius, kBlack);
+HullColours ColoursOf(HullShade shade) {
+    const int grey = shade == HullShade::Grayed ? kGrayedGrey : kShipGrey;
+    const QRgb hull = qRgb(grey, grey, grey);
+    return {hull, Shaded(hull, kRaisedLift)};
 }
 
 }  // namespace
 
-QImage DrawShipSheet(int hullGrey) {
-    const QRgb hull = qRgb(hullGrey, hullGrey, hullGrey);
-    const HullColours colours{hull, Shaded(hull, kRaisedLift)};
-    SpriteSheet sheet(kShipPieces);
-    PaintHull(sheet, Piece::Bow, colours);
-    PaintHull(sheet, Piece::MidFore, colours);
-    PaintHull(sheet, Piece::Stern, colours);
-    PaintBowDetail(sheet);
-    PaintMidForeDetail(sheet, colours);
-    PaintSternDetail(sheet, colours);
-    MirrorMidForeIntoMidAft(sheet);
+QImage DrawShipSheet(HullShade shade, QSize tile, int quarterTurns) {
+    const HullColours colours = ColoursOf(shade);
+    SpriteSheet sheet(kShipPieces, tile);
+    for (Piece piece : {Piece::Bow, Piece::MidAft, Piece::MidFore, Piece::Stern}) {
+        sheet.Paint(static_cast<int>(piece), [&](DesignPoint p) {
+            return PieceColour(piece, Turned(p, -quarterTurns), colours);
+        });
+    }
     return sheet.Image();
 }
 

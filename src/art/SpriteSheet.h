@@ -1,26 +1,37 @@
-// A row of 24 x 24 sprites on black with each mask in the tile below it.
-// Pixels are only ever laid through Cover, which blackens the mask too, so a
-// sprite and its mask cannot disagree.
+// A row of sprites on black with each mask in the tile below it. Pixels are
+// only ever laid through Paint, which blackens the mask wherever it paints,
+// so a sprite and its mask cannot disagree and the mask stays pure black and
+// white at every size.
 #pragma once
 
 #include <QImage>
 #include <QRgb>
+#include <QSize>
+#include <functional>
+#include <optional>
+
+#include "art/ArtGeometry.h"
 
 namespace seawrangler::art {
 
+// The colour a sprite shows at a point of the design square, or nothing
+// where the destination shows through. Pure black is black detail the
+// sprite keeps.
+using SpriteShape = std::function<std::optional<QRgb>(DesignPoint)>;
+
 class SpriteSheet {
 public:
-    explicit SpriteSheet(int columns);
+    // columns sprites of tile's size side by side, their masks one tile below.
+    SpriteSheet(int columns, QSize tile);
 
-    // Paints pixel (x, y) of the sprite in column `column` and marks it covered
-    // in the mask; a pure black colour gives black detail the sprite keeps.
-    void Cover(int column, int x, int y, QRgb colour);
-    bool IsCovered(int column, int x, int y) const;
-    QRgb SpritePixel(int column, int x, int y) const;
+    // Draws shape into the sprite of `column` and its mask, sampled at the
+    // centre of each pixel.
+    void Paint(int column, const SpriteShape& shape);
 
     const QImage& Image() const { return image_; }
 
 private:
+    QSize tile_;
     QImage image_;
 };
 

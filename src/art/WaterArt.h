@@ -3,10 +3,13 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 namespace seawrangler::art {
 
-// 24 x 24 light and middle blue waves; repeats seamlessly edge to edge.
-QImage DrawWater();
+// Light and middle blue waves filling a tile of the given size. The texture
+// repeats every design square, so tiles laid side by side continue each
+// other at their edges, whatever their size.
+QImage DrawWater(QSize tile);
 
 }  // namespace seawrangler::art
