@@ -22,7 +22,8 @@ public:
     // The centre of pixel (x, y) of the tile. Pixels mirrored about the
     // tile's middle give exactly mirrored points.
     DesignPoint Centre(int x, int y) const {
-        return {Along(x, tile_.width(), unitsPerPixelX_), Along(y, tile_.height(), unitsPerPixelY_)};
+        return {Along(x, tile_.width(), unitsPerPixelX_),
+                Along(y, tile_.height(), unitsPerPixelY_)};
     }
 
     // Calls visit(x, y, Centre(x, y)) for every pixel, row by row.

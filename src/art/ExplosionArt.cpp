@@ -98,7 +98,8 @@ QImage DrawExplosionSheet(QSize tile) {
         sheet.Paint(i, [&fire = kFire[i]](DesignPoint p) { return fire.ColourAt(p); });
     }
     for (int i = 0; i < kSmokeFrames; ++i) {
-        sheet.Paint(kFireFrames + i, [&smoke = kSmoke[i]](DesignPoint p) { return SmokeColour(smoke, p); });
+        sheet.Paint(kFireFrames + i,
+                    [&smoke = kSmoke[i]](DesignPoint p) { return SmokeColour(smoke, p); });
     }
     return sheet.Image();
 }
