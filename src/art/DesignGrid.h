@@ -17,8 +17,6 @@ public:
           unitsPerPixelX_(static_cast<double>(kDesignSize) / tile.width()),
           unitsPerPixelY_(static_cast<double>(kDesignSize) / tile.height()) {}
 
-    QSize Tile() const { return tile_; }
-
     // The centre of pixel (x, y) of the tile. Pixels mirrored about the
     // tile's middle give exactly mirrored points.
     DesignPoint Centre(int x, int y) const {

@@ -32,17 +32,13 @@ constexpr FireBall kBurningTileFire{9.6, 0.11, 7, 0.4, 1.0};
 
 }  // namespace
 
-double FireBall::Reach() const { return radius * (1.0 + flicker * (1.0 + kSecondWobbleShare)); }
-
 std::optional<QRgb> FireBall::ColourAt(DesignPoint p) const {
-    const double dx = p.x;
-    const double dy = p.y;
-    const double angle = std::atan2(dy, dx);
+    const double angle = std::atan2(p.y, p.x);
     const double wobble = std::sin(tongues * angle + twist) +
                           kSecondWobbleShare *
                               std::sin((tongues + kSecondWobbleExtraTongues) * angle - 2.0 * twist);
     const double rim = radius * (1.0 + flicker * wobble);
-    const double share = std::hypot(dx, dy) / rim;
+    const double share = std::hypot(p.x, p.y) / rim;
     if (share > 1.0) return std::nullopt;
     const double cooled = 1.0 - (1.0 - share) * heat;
     for (const Band& band : kFireBands) {

@@ -17,8 +17,6 @@ struct FireBall {
     double twist = 0;        // turns the tongues, so frames do not repeat one shape
     double heat = 1;         // 1: full colours; lower values let the rim eat into the core
 
-    // The largest distance the rim reaches from the middle.
-    double Reach() const;
     // The colour at a point of the tile, or nothing outside the ball.
     std::optional<QRgb> ColourAt(DesignPoint p) const;
 };

@@ -31,8 +31,8 @@ double SternHalfWidth(double row) {
     return kFullHalfWidth * std::sqrt(1.0 - share * share);
 }
 
-}  // namespace
-
+// Half the hull's width `row` units below the top of a piece. Rows above
+// and below the piece answer for the piece that joins there.
 double HullHalfWidth(Piece piece, double row) {
     switch (piece) {
         case Piece::Bow: return BowHalfWidth(row);
@@ -42,6 +42,8 @@ double HullHalfWidth(Piece piece, double row) {
     }
     return 0.0;
 }
+
+}  // namespace
 
 bool InHull(Piece piece, DesignPoint p) {
     return std::abs(p.x) < HullHalfWidth(piece, p.y + kDesignMiddle);

@@ -11,9 +11,6 @@ namespace seawrangler::art {
 enum class Piece { Bow = 0, MidAft = 1, MidFore = 2, Stern = 3 };
 inline constexpr int kShipPieces = 4;
 
-// Half the hull's width `row` units below the top of a piece. Rows above
-// and below the piece answer for the piece that joins there.
-double HullHalfWidth(Piece piece, double row);
 bool InHull(Piece piece, DesignPoint p);
 // A hull point with water within the outline's width beside, above or
 // below it, counting the joining pieces as hull.

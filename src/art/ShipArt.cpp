@@ -68,8 +68,8 @@ std::optional<QRgb> DiscColour(const Disc& disc, HullSpot s, QRgb fill) {
     return d < disc.radius - disc.rim ? fill : kBlack;
 }
 
-// The breakwater: a V opening aft from its apex on the middle line, one
-// unit thick across its arms' diagonals.
+// The breakwater: a V opening aft from its apex on the middle line, its
+// arms one unit thick measured along the hull.
 constexpr double kBreakwaterApex = 12.0;
 constexpr double kBreakwaterReach = 6.0;
 constexpr double kBreakwaterHalfThickness = 0.5;
@@ -101,7 +101,7 @@ std::optional<QRgb> DetailColour(Piece piece, HullSpot s, const HullColours& col
         case Piece::Stern:
             if (const auto funnel = DiscColour(kFunnel, s, kBlack)) return funnel;
             return BoxColour(kDeckhouse, s, colours.raised);
-        case Piece::MidAft:  // drawn as the fore piece turned end for end
+        case Piece::MidAft:  // PieceColour draws it from the fore piece
             return std::nullopt;
     }
     return std::nullopt;
