@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QSize>
 #include <QTransform>
-#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/ArtGeometry.h"
@@ -29,6 +29,16 @@ const std::vector<QSize> kSizesThatOccur{{30, 30}, {31, 31}, {36, 36}, {37, 37},
                                          {48, 48}, {72, 72}, {36, 37}, {37, 36}};
 const std::vector<int> kSquareSizes{24, 30, 31, 36, 37, 48, 72};
 
+// A shape symmetric about the middle cannot be an odd number of pixels wide
+// in an even square, so against the natural size it may gain or lose a
+// pixel along each side.
+constexpr double kPixelsAlongEachSide = 2.0;
+
+// Where the up arrow is in the set, and the quarter turns that bring it to
+// each arrow of the set: left, up, right, down.
+constexpr std::size_t kUpArrow = 1;
+constexpr int kTurnsFromUp[] = {1, 0, 3, 2};
+
 std::string Name(QSize tile) {
     return std::to_string(tile.width()) + "x" + std::to_string(tile.height());
 }
@@ -47,9 +57,13 @@ std::vector<Sheet> SheetsOf(const ArtSet& art, QSize tile) {
             {"explosion", art.explosion, kExplosionFrames}};
 }
 
-std::vector<QImage> TilesOf(const ArtSet& art) {
-    std::vector<QImage> tiles{art.water, art.burning};
-    tiles.insert(tiles.end(), art.arrows.begin(), art.arrows.end());
+using NamedImage = std::pair<std::string, QImage>;
+
+std::vector<NamedImage> TilesOf(const ArtSet& art) {
+    std::vector<NamedImage> tiles{{"water", art.water}, {"burning", art.burning}};
+    for (std::size_t i = 0; i < art.arrows.size(); ++i) {
+        tiles.emplace_back("arrow " + std::to_string(i + 1), art.arrows[i]);
+    }
     return tiles;
 }
 
@@ -78,7 +92,7 @@ TEST(ArtSizes, EveryPictureIsAsLargeAsAsked) {
     for (QSize tile : kSizesThatOccur) {
         SCOPED_TRACE(Name(tile));
         const ArtSet art = DrawArtSet(tile);
-        for (const QImage& image : TilesOf(art)) EXPECT_EQ(image.size(), tile);
+        for (const auto& [name, image] : TilesOf(art)) EXPECT_EQ(image.size(), tile) << name;
         for (const Sheet& sheet : SheetsOf(art, tile)) {
             EXPECT_EQ(sheet.image.size(), QSize(sheet.columns * tile.width(), 2 * tile.height()))
                 << sheet.name;
@@ -112,10 +126,19 @@ TEST(ArtSizes, MasksArePureBlackAndWhiteAndSpritesStandOnBlack) {
     }
 }
 
-// A hull symmetric about its middle line cannot be an odd number of pixels
-// wide in an even square, so it may gain or lose a pixel along each side.
+// The drawing may take a piece's mask from either sheet.
+TEST(ArtSizes, GrayedPiecesHaveTheMasksOfTheNormalOnes) {
+    for (QSize tile : kSizesThatOccur) {
+        SCOPED_TRACE(Name(tile));
+        const ArtSet art = DrawArtSet(tile);
+        for (int piece = 0; piece < kShipPieces; ++piece) {
+            EXPECT_TRUE(Mask(art.grayed, piece, tile) == Mask(art.ships, piece, tile))
+                << "piece " << piece;
+        }
+    }
+}
+
 TEST(ArtSizes, ShipPiecesCoverTheSameShareOfTheirSquareAtEverySize) {
-    constexpr double kPixelsAlongEachSide = 2.0;
     const QImage natural = DrawArtSet(kNaturalSize).ships;
     for (QSize tile : kSizesThatOccur) {
         const QImage ships = DrawArtSet(tile).ships;
@@ -172,30 +195,30 @@ int ArrowPixelsInRow(const QImage& shape, int y) {
 
 // The light stays at the top left, so only the arrow's shape turns.
 TEST(ArtSizes, EveryArrowIsTheUpArrowTurnedToItsHeading) {
-    const int turnsFromUp[] = {1, 0, 3, 2};  // left, up, right, down
     for (int size : kSquareSizes) {
         const ArtSet art = DrawArtSet(QSize(size, size));
-        const QImage up = ArrowShape(art.arrows[1]);
+        const QImage up = ArrowShape(art.arrows[kUpArrow]);
         for (std::size_t i = 0; i < art.arrows.size(); ++i) {
             SCOPED_TRACE("arrow " + std::to_string(i + 1) + " at " + std::to_string(size));
-            EXPECT_TRUE(ArrowShape(art.arrows[i]) == TurnedByQt(up, turnsFromUp[i]))
+            EXPECT_TRUE(ArrowShape(art.arrows[i]) == TurnedByQt(up, kTurnsFromUp[i]))
                 << "the arrow's pixels are not the up arrow's turned";
         }
     }
 }
 
 TEST(ArtSizes, TheUpArrowPointsUpAndCoversTheSameShareAtEverySize) {
-    const double naturalShare = CoveredShare(ArrowShape(DrawArtSet(kNaturalSize).arrows[1]));
+    const double naturalShare =
+        CoveredShare(ArrowShape(DrawArtSet(kNaturalSize).arrows[kUpArrow]));
     for (QSize tile : kSizesThatOccur) {
         SCOPED_TRACE(Name(tile));
-        const QImage up = ArrowShape(DrawArtSet(tile).arrows[1]);
+        const QImage up = ArrowShape(DrawArtSet(tile).arrows[kUpArrow]);
         int top = 0;
         while (top < up.height() && ArrowPixelsInRow(up, top) == 0) ++top;
         int bottom = up.height() - 1;
         while (bottom > top && ArrowPixelsInRow(up, bottom) == 0) --bottom;
         EXPECT_LT(ArrowPixelsInRow(up, top), ArrowPixelsInRow(up, bottom))
             << "the narrow end, the tip, should be the top";
-        EXPECT_NEAR(CoveredShare(up), naturalShare, 2.0 / tile.width());
+        EXPECT_NEAR(CoveredShare(up), naturalShare, kPixelsAlongEachSide / tile.width());
     }
 }
 
@@ -212,20 +235,18 @@ TEST(DesignGrid, PixelsOfNeighbouringTilesAreEvenlySpacedAcrossTheirEdge) {
         const double step = grid.Centre(1, 0).x - grid.Centre(0, 0).x;
         EXPECT_NEAR(step, static_cast<double>(kDesignSize) / tile.width(), kRounding);
         EXPECT_NEAR(grid.Centre(0, 0).x + kDesignSize - grid.Centre(last, 0).x, step, kRounding);
-        for (int x = 0; x <= last; ++x) EXPECT_EQ(grid.Centre(x, 0).x, -grid.Centre(last - x, 0).x);
+        for (int x = 0; x <= last; ++x) {
+            EXPECT_EQ(grid.Centre(x, 0).x, -grid.Centre(last - x, 0).x) << "pixel " << x;
+        }
         const int bottom = tile.height() - 1;
         EXPECT_NEAR(grid.Centre(0, 0).y + kDesignSize - grid.Centre(0, bottom).y,
                     static_cast<double>(kDesignSize) / tile.height(), kRounding);
     }
 }
 
-// Every picture of a set, named, sheets and tiles alike.
-std::vector<std::pair<std::string, QImage>> PicturesOf(const ArtSet& art, QSize tile) {
-    std::vector<std::pair<std::string, QImage>> pictures{{"water", art.water},
-                                                         {"burning", art.burning}};
-    for (std::size_t i = 0; i < art.arrows.size(); ++i) {
-        pictures.emplace_back("arrow " + std::to_string(i + 1), art.arrows[i]);
-    }
+// Every picture of a set, tiles and sheets alike.
+std::vector<NamedImage> PicturesOf(const ArtSet& art, QSize tile) {
+    std::vector<NamedImage> pictures = TilesOf(art);
     for (const Sheet& sheet : SheetsOf(art, tile)) pictures.emplace_back(sheet.name, sheet.image);
     return pictures;
 }

@@ -23,9 +23,18 @@ using art::Piece;
 
 inline constexpr int kGridLine = 1;
 inline constexpr int kPanelColumns = art::kExplosionFrames;  // the widest row
-inline constexpr int kPanelRows = 6;
+enum PanelRow {
+    kTilesRow,
+    kShipsAcrossRow,
+    kShipsUprightRow,
+    kCrosshairRow,
+    kFramesAloneRow,
+    kFramesBuildingRow,
+    kPanelRows
+};
 inline constexpr int kGap = 16;
 inline constexpr int kMargin = 12;
+inline constexpr int kUpright = 0;
 inline constexpr int kQuarterTurnBowLeft = 1;
 const QColor kSheetBack{48, 48, 48};
 const QColor kLabelColor{230, 230, 230};
@@ -75,23 +84,40 @@ void DrawShipRow(Panel& panel, int row, const Picture& water, int quarterTurns) 
     }
 }
 
-void DrawExplosionRows(Panel& panel, int aloneRow, int buildingRow, const art::ArtSet& art,
-                       const Picture& water) {
+void DrawTilesRow(Panel& panel, const art::ArtSet& art) {
+    int column = 0;
+    for (const QImage& tile : {art.water, art.burning}) {
+        panel.Copy(column++, kTilesRow, Holding(tile));
+    }
+    for (const QImage& arrow : art.arrows) panel.Copy(column++, kTilesRow, Holding(arrow));
+}
+
+void DrawCrosshairRow(Panel& panel, const art::ArtSet& art, const Picture& water) {
+    const Picture crosshair = Holding(art.crosshair);
+    const Picture unknown(panel.size, panel.size, UnknownSquareColor(QGuiApplication::palette()));
+    int column = 0;
+    for (const Picture* under : {&water, &unknown}) {
+        panel.Copy(column, kCrosshairRow, *under);
+        panel.Lay(column++, kCrosshairRow, crosshair, 0);
+    }
+}
+
+void DrawExplosionRows(Panel& panel, const art::ArtSet& art, const Picture& water) {
     const Picture frames = Holding(art.explosion);
     for (int i = 0; i < art::kExplosionFrames; ++i) {
-        panel.Copy(i, aloneRow, water);
-        panel.Lay(i, aloneRow, frames, i);
+        panel.Copy(i, kFramesAloneRow, water);
+        panel.Lay(i, kFramesAloneRow, frames, i);
     }
     // Each frame over the last, as the game plays them on one square.
-    panel.Copy(0, buildingRow, water);
+    panel.Copy(0, kFramesBuildingRow, water);
     for (int i = 0; i < art::kExplosionFrames; ++i) {
         if (i > 0) {
-            const QPoint last = panel.Square(i - 1, buildingRow);
-            const QPoint next = panel.Square(i, buildingRow);
+            const QPoint last = panel.Square(i - 1, kFramesBuildingRow);
+            const QPoint next = panel.Square(i, kFramesBuildingRow);
             panel.picture.BitBlt(next.x(), next.y(), panel.size, panel.size, panel.picture,
                                  last.x(), last.y(), SRCCOPY);
         }
-        panel.Lay(i, buildingRow, frames, i);
+        panel.Lay(i, kFramesBuildingRow, frames, i);
     }
 }
 
@@ -100,18 +126,11 @@ Picture DrawPanel(int size) {
     Panel panel{size, Picture(PanelExtent(size, kPanelColumns), PanelExtent(size, kPanelRows),
                               kGridColor)};
     const Picture water = Holding(art.water);
-    int column = 0;
-    for (const QImage& tile : {art.water, art.burning}) panel.Copy(column++, 0, Holding(tile));
-    for (const QImage& arrow : art.arrows) panel.Copy(column++, 0, Holding(arrow));
-    DrawShipRow(panel, 1, water, kQuarterTurnBowLeft);
-    DrawShipRow(panel, 2, water, 0);
-    const Picture crosshair = Holding(art.crosshair);
-    const Picture unknown(size, size, UnknownSquareColor(QGuiApplication::palette()));
-    panel.Copy(0, 3, water);
-    panel.Lay(0, 3, crosshair, 0);
-    panel.Copy(1, 3, unknown);
-    panel.Lay(1, 3, crosshair, 0);
-    DrawExplosionRows(panel, 4, 5, art, water);
+    DrawTilesRow(panel, art);
+    DrawShipRow(panel, kShipsAcrossRow, water, kQuarterTurnBowLeft);
+    DrawShipRow(panel, kShipsUprightRow, water, kUpright);
+    DrawCrosshairRow(panel, art, water);
+    DrawExplosionRows(panel, art, water);
     return panel.picture;
 }
 
