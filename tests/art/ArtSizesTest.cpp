@@ -24,10 +24,15 @@ namespace {
 constexpr QSize kNaturalSize(kDesignSize, kDesignSize);
 
 // 1.25x gives squares of 30 or 31 pixels, 1.5x of 36 or 37, each way, so a
-// square may be a pixel taller than wide; 2x and 3x give 48 and 72.
+// square may be a pixel taller than wide or wider than tall; 2x and 3x give
+// 48 and 72.
 const std::vector<QSize> kSizesThatOccur{{30, 30}, {31, 31}, {36, 36}, {37, 37},
                                          {48, 48}, {72, 72}, {36, 37}, {37, 36}};
-const std::vector<int> kSquareSizes{24, 30, 31, 36, 37, 48, 72};
+const std::vector<QSize> kNaturalAndOccurringSizes = [] {
+    std::vector<QSize> sizes = kSizesThatOccur;
+    sizes.push_back(kNaturalSize);
+    return sizes;
+}();
 
 // A shape symmetric about the middle cannot be an odd number of pixels wide
 // in an even square, so against the natural size it may gain or lose a
@@ -151,20 +156,22 @@ TEST(ArtSizes, ShipPiecesCoverTheSameShareOfTheirSquareAtEverySize) {
     }
 }
 
+// A piece turned a quarter for a square a pixel taller than wide is the
+// upright piece of a square a pixel wider than tall, turned.
 TEST(ArtSizes, ATurnedPieceIsThePieceTurned) {
-    for (int size : kSquareSizes) {
-        const QSize tile(size, size);
-        const QImage upright = DrawShipSheet(HullShade::Normal, tile);
+    for (QSize tile : kNaturalAndOccurringSizes) {
         for (int turns = 1; turns < 4; ++turns) {
+            const QSize uprightTile = turns % 2 == 1 ? tile.transposed() : tile;
+            const QImage upright = DrawShipSheet(HullShade::Normal, uprightTile);
             const QImage turned = DrawShipSheet(HullShade::Normal, tile, turns);
             for (int piece = 0; piece < kShipPieces; ++piece) {
                 SCOPED_TRACE("piece " + std::to_string(piece) + " turned " +
-                             std::to_string(turns) + " at " + std::to_string(size));
+                             std::to_string(turns) + " at " + Name(tile));
                 EXPECT_TRUE(Sprite(turned, piece, tile) ==
-                            TurnedByQt(Sprite(upright, piece, tile), turns))
+                            TurnedByQt(Sprite(upright, piece, uprightTile), turns))
                     << "the sprite is not the upright one turned";
                 EXPECT_TRUE(Mask(turned, piece, tile) ==
-                            TurnedByQt(Mask(upright, piece, tile), turns))
+                            TurnedByQt(Mask(upright, piece, uprightTile), turns))
                     << "the mask is not the upright one turned";
             }
         }
@@ -193,14 +200,18 @@ int ArrowPixelsInRow(const QImage& shape, int y) {
     return count;
 }
 
-// The light stays at the top left, so only the arrow's shape turns.
+// The light stays at the top left, so only the arrow's shape turns. An arrow
+// turned a quarter for a square a pixel taller than wide is the up arrow of
+// a square a pixel wider than tall, turned.
 TEST(ArtSizes, EveryArrowIsTheUpArrowTurnedToItsHeading) {
-    for (int size : kSquareSizes) {
-        const ArtSet art = DrawArtSet(QSize(size, size));
-        const QImage up = ArrowShape(art.arrows[kUpArrow]);
+    for (QSize tile : kNaturalAndOccurringSizes) {
+        const ArtSet art = DrawArtSet(tile);
+        const ArtSet transposed = DrawArtSet(tile.transposed());
         for (std::size_t i = 0; i < art.arrows.size(); ++i) {
-            SCOPED_TRACE("arrow " + std::to_string(i + 1) + " at " + std::to_string(size));
-            EXPECT_TRUE(ArrowShape(art.arrows[i]) == TurnedByQt(up, kTurnsFromUp[i]))
+            SCOPED_TRACE("arrow " + std::to_string(i + 1) + " at " + Name(tile));
+            const ArtSet& upright = kTurnsFromUp[i] % 2 == 1 ? transposed : art;
+            EXPECT_TRUE(ArrowShape(art.arrows[i]) ==
+                        TurnedByQt(ArrowShape(upright.arrows[kUpArrow]), kTurnsFromUp[i]))
                 << "the arrow's pixels are not the up arrow's turned";
         }
     }
