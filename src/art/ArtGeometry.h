@@ -21,9 +21,9 @@ inline constexpr QRgb kBlack = 0xff000000;
 inline constexpr QRgb kWhite = 0xffffffff;
 
 // A point of the design square, measured from its middle: x to the right,
-// y downwards. The middle lies between two pixels at even sizes, so a shape
-// centred there is exactly symmetric and survives quarter turns pixel for
-// pixel.
+// y downwards. Pixels mirrored about a tile's middle, at even sizes and odd,
+// show exactly mirrored points, so a shape centred there is drawn exactly
+// symmetric and survives quarter turns pixel for pixel.
 struct DesignPoint {
     double x;
     double y;
