@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <numeric>
+#include <ostream>
 
 namespace seawrangler {
 namespace {
@@ -195,6 +196,8 @@ struct StallCase {
     std::chrono::microseconds played;
 };
 
+void PrintTo(const StallCase& c, std::ostream* out) { *out << c.name; }
+
 class PlaybackStallTest : public PlaybackTest, public ::testing::WithParamInterface<StallCase> {
 public:
     void Connects() { server.events->OnConnected(); }
@@ -331,6 +334,8 @@ struct RefusalCase {
     PlaybackEnd end;
     const char* why;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 class PlaybackRefusalTest : public PlaybackTest, public ::testing::WithParamInterface<RefusalCase> {
 public:
