@@ -64,8 +64,10 @@ def main():
     hits_program, wave, monitor, hits, server = sys.argv[1:6]
     hits = int(hits)
     with tempfile.NamedTemporaryFile(suffix=".raw") as recording:
+        # At the server's own latency: a recorder that asked for a short one
+        # would hurry the sink along, which a desktop's sink is not.
         parec = subprocess.Popen(["parec", "-d", monitor, "--raw", "--format=s16le",
-                                  "--channels=1", f"--rate={RATE}", "--latency-msec=10"],
+                                  "--channels=1", f"--rate={RATE}"],
                                  stdout=recording)
         game = subprocess.Popen([hits_program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 text=True)
