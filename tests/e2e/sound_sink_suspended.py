@@ -36,10 +36,11 @@ def check_named(app_id):
 
 
 def hit_while_suspended(window, game, idle_threads, app_id):
-    """A new game, and its first hit; returns when the hit was."""
+    """A new game, and its first hit; returns when the window had handled it,
+    a little after the hit."""
     window.start_again()
-    hit_at = time.monotonic()
     window.fire_until_hit()
+    hit_at = time.monotonic()
     desktop.wait_until(lambda: desktop.sound_streams() >= 1, APPEARS_WITHIN,
                        "the hit's stream to be let in")
     added, streams = threads(game.pid) - idle_threads, desktop.sound_streams()
