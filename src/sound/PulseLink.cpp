@@ -1,9 +1,8 @@
 // The context and the stream, named so that a desktop's mixer lists the sound
 // by the game's name and icon. The stream takes the server's own buffering,
-// as the desktop's player does: a shorter buffer asked for made PulseAudio's
-// null sink place the stream's start more than a second late. A sound cut off
-// or given up leaves the server at once all the same, since its stream is
-// deleted, with what the server still holds of it.
+// as the desktop's player does. A sound cut off or given up leaves the server
+// at once all the same, since its stream is deleted, with what the server
+// still holds of it.
 #include "sound/PulseLink.h"
 
 #include <pulse/error.h>
