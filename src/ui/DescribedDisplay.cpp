@@ -29,7 +29,7 @@ void DescribedDisplay::DrawWaterTile(Coord square, BoardSide side) {
     if (side == BoardSide::Computer) {
         news_.PlayerShot(square, /*hit=*/false);
     } else {
-        news_.ComputerShot(square, /*hit=*/false);
+        news_.Shot(square, /*hit=*/false);
     }
 }
 
@@ -43,7 +43,7 @@ void DescribedDisplay::DrawShipSquare(Coord square, BoardSide side, const Board&
                                       bool grayed) {
     if (grayed) {
         View(side).Note(square, SquareShows::Hit);
-        news_.ComputerShot(square, /*hit=*/true);
+        news_.Shot(square, /*hit=*/true);
     } else {
         const bool sunk = side == BoardSide::Computer;
         View(side).Note(square, sunk ? SquareShows::Sunk : SquareShows::Ship);

@@ -14,7 +14,7 @@ void Narration::PlayerShot(Coord target, bool hit) {
     parts_ << SquareName(target) + u' ' + Outcome(hit) + u'.';
 }
 
-void Narration::ComputerShot(Coord square, bool hit) {
+void Narration::Shot(Coord square, bool hit) {
     parts_ << QStringLiteral("De computer schoot op ") + SquareName(square) +
                   QStringLiteral(": ") + Outcome(hit) + u'.';
 }

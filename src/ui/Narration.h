@@ -14,7 +14,7 @@ namespace seawrangler {
 class Narration {
 public:
     void PlayerShot(Coord target, bool hit);
-    void ComputerShot(Coord square, bool hit);
+    void Shot(Coord square, bool hit);
     // line as the panel stores it, with its two trailing spaces.
     void NewTopLine(const std::string& line);
 
