@@ -17,6 +17,10 @@ enum class ShotResult {
 
 // One side's shot: where it went, what it found, and what a sinking added.
 struct Shot {
+    constexpr Shot() = default;
+    constexpr Shot(Coord at, ShotResult found, int lengthSunk = 0, std::string_view added = {})
+        : square(at), result(found), sunkLength(lengthSunk), message(added) {}
+
     Coord square = kNoSquare;
     ShotResult result = ShotResult::NotFired;
     int sunkLength = 0;        // the length of the ship it sank; 0 when it sank none

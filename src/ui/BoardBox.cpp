@@ -6,7 +6,6 @@
 #include <QPainter>
 
 #include "render/BoardGeometry.h"
-#include "ui/AccessibleBoard.h"
 
 namespace seawrangler {
 namespace {
@@ -37,29 +36,31 @@ QPoint SquareCentre(Coord square) { return SquareTopLeft(square) + QPoint(kTile 
 
 }  // namespace
 
-BoardBox::BoardBox(Picture& picture, BoardView& view, QWidget* parent)
-    : PictureBox(picture, parent), view_(view) {
+BoardBox::BoardBox(ShownBoard& shown, QWidget* parent)
+    : PictureBox(shown.Image(), parent), shown_(shown) {
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &PictureBox::Refreshed, this, &BoardBox::AnnounceRedrawnSquares);
+    connect(this, &PictureBox::Refreshed, this, &BoardBox::TellRedrawnSquares);
 }
 
-void BoardBox::TakeFocusAtStart(bool showCursor) {
+void BoardBox::ResetCursor() {
     cursor_.Reset();
-    cursorShown_ = showCursor;
-    news_.clear();
-    setFocus(Qt::OtherFocusReason);
+    cursorShown_ = false;
     update();
 }
 
+void BoardBox::TakeFocusAtStart(bool showCursor) {
+    ResetCursor();
+    cursorShown_ = showCursor;
+    setFocus(Qt::OtherFocusReason);
+}
+
 void BoardBox::PressSquare(Coord square) {
-    if (cursor_.Square() != square) news_.clear();
     cursor_.MoveTo(square);
     ClickAtCursor();
 }
 
 void BoardBox::Tell(const QString& news) {
-    news_ = news;
-    AccessibleBoard::TellNews(*this);
+    if (!news.isEmpty()) emit NewsTold(news);
 }
 
 void BoardBox::keyPressEvent(QKeyEvent* event) {
@@ -80,9 +81,8 @@ void BoardBox::MoveCursor(CursorStep step) {
     cursorShown_ = true;
     update();
     if (cursor_.Square() == before) return;
-    news_.clear();
     PointAtCursor();
-    AccessibleBoard::FocusCursorSquare(*this);
+    emit CursorMoved();
 }
 
 // Exactly what the mouse does for a left click on the square.
@@ -126,11 +126,6 @@ void BoardBox::paintEvent(QPaintEvent* event) {
 void BoardBox::focusInEvent(QFocusEvent* event) {
     PictureBox::focusInEvent(event);
     update();
-    // Qt tells of the board's own focus once this returns; the square's
-    // focus must come after it to stay with the screen reader.
-    QMetaObject::invokeMethod(
-        this, [this] { if (hasFocus()) AccessibleBoard::FocusCursorSquare(*this); },
-        Qt::QueuedConnection);
 }
 
 void BoardBox::focusOutEvent(QFocusEvent* event) {
@@ -138,8 +133,9 @@ void BoardBox::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-void BoardBox::AnnounceRedrawnSquares() {
-    AccessibleBoard::NameSquares(*this, view_.TakeChanged());
+void BoardBox::TellRedrawnSquares() {
+    const std::vector<Coord> squares = shown_.TakeChanged();
+    if (!squares.empty()) emit SquaresRedrawn(squares);
 }
 
 }  // namespace seawrangler

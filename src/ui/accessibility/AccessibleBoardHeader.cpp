@@ -1,5 +1,5 @@
 // The headers lie in the label bands, each beside its column or row.
-#include "ui/AccessibleBoardHeader.h"
+#include "ui/accessibility/AccessibleBoardHeader.h"
 
 #include <QWidget>
 

@@ -1,6 +1,7 @@
 // One square of a board as a cell of its accessible table: named by what it
 // shows, focused while the board has focus and the cursor is on it, placed
-// where it lies on the screen, and pressed as the Enter key presses it.
+// where it lies on the screen, headed by its column and row, and pressed as
+// the Enter key presses it.
 #pragma once
 
 #include <QAccessibleInterface>
@@ -11,13 +12,13 @@
 
 namespace seawrangler {
 
-class AccessibleBoard;
-
 class AccessibleSquare : public QAccessibleInterface,
                          public QAccessibleTableCellInterface,
                          public QAccessibleActionInterface {
 public:
-    AccessibleSquare(BoardBox* board, Coord square);
+    // The headers are the table's, which outlive the square.
+    AccessibleSquare(BoardBox* board, Coord square, QAccessible::Id columnHeader,
+                     QAccessible::Id rowHeader);
 
     Coord Square() const { return square_; }
 
@@ -50,11 +51,12 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    AccessibleBoard* Table() const;
     bool HasCursor() const;
 
     QPointer<BoardBox> board_;
     Coord square_;
+    QAccessible::Id columnHeader_;
+    QAccessible::Id rowHeader_;
 };
 
 }  // namespace seawrangler

@@ -1,20 +1,35 @@
-// A square's cell: its name from what the board shows, its news while the
-// cursor is on it, and its headers from the table.
-#include "ui/AccessibleSquare.h"
+// A square's cell: "C4, water", its name from what the board shows, in the
+// window's language.
+#include "ui/accessibility/AccessibleSquare.h"
 
 #include <QWidget>
 
 #include "render/BoardGeometry.h"
-#include "ui/AccessibleBoard.h"
 
 namespace seawrangler {
+namespace {
 
-AccessibleSquare::AccessibleSquare(BoardBox* board, Coord square)
-    : board_(board), square_(square) {}
-
-AccessibleBoard* AccessibleSquare::Table() const {
-    return static_cast<AccessibleBoard*>(QAccessible::queryAccessibleInterface(board_.data()));
+QString ShowsText(SquareShows shows) {
+    switch (shows) {
+    case SquareShows::Unknown: return QStringLiteral("onbekend");
+    case SquareShows::Water: return QStringLiteral("water");
+    case SquareShows::Ship: return QStringLiteral("schip");
+    case SquareShows::Anchor: return QStringLiteral("begin van het schip");
+    case SquareShows::Hit: return QStringLiteral("raak");
+    case SquareShows::Sunk: return QStringLiteral("gezonken");
+    case SquareShows::ArrowLeft: return QStringLiteral("pijl naar links");
+    case SquareShows::ArrowUp: return QStringLiteral("pijl naar boven");
+    case SquareShows::ArrowRight: return QStringLiteral("pijl naar rechts");
+    case SquareShows::ArrowDown: return QStringLiteral("pijl naar beneden");
+    }
+    return {};
 }
+
+}  // namespace
+
+AccessibleSquare::AccessibleSquare(BoardBox* board, Coord square, QAccessible::Id columnHeader,
+                                   QAccessible::Id rowHeader)
+    : board_(board), square_(square), columnHeader_(columnHeader), rowHeader_(rowHeader) {}
 
 bool AccessibleSquare::HasCursor() const { return board_ && board_->CursorSquare() == square_; }
 
@@ -29,8 +44,8 @@ QAccessibleInterface* AccessibleSquare::parent() const {
 QString AccessibleSquare::text(QAccessible::Text t) const {
     if (!board_) return {};
     switch (t) {
-    case QAccessible::Name: return AccessibleSquareName(square_, board_->View().At(square_));
-    case QAccessible::Description: return HasCursor() ? board_->News() : QString();
+    case QAccessible::Name:
+        return SquareName(square_) + QStringLiteral(", ") + ShowsText(board_->Shown().At(square_));
     default: return {};
     }
 }
@@ -60,12 +75,12 @@ void* AccessibleSquare::interface_cast(QAccessible::InterfaceType type) {
 
 QList<QAccessibleInterface*> AccessibleSquare::columnHeaderCells() const {
     if (!board_) return {};
-    return {Table()->Header(Qt::Horizontal, columnIndex())};
+    return {QAccessible::accessibleInterface(columnHeader_)};
 }
 
 QList<QAccessibleInterface*> AccessibleSquare::rowHeaderCells() const {
     if (!board_) return {};
-    return {Table()->Header(Qt::Vertical, rowIndex())};
+    return {QAccessible::accessibleInterface(rowHeader_)};
 }
 
 void AccessibleSquare::doAction(const QString& actionName) {
