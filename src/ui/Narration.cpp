@@ -38,7 +38,7 @@ QString WhyNotFired(const FiringOutcome& outcome) {
     case NoShotReason::FleetBeingLaid:
         return QStringLiteral("Leg eerst uw vloot, op uw eigen bord.");
     case NoShotReason::GameOver:
-        return QStringLiteral("Het spel is voorbij. F2 begint een nieuw spel.");
+        return QStringLiteral("Het spel is voorbij. Druk op F2 voor een nieuw spel.");
     case NoShotReason::ComputersTurn: return QStringLiteral("De computer is aan de beurt.");
     case NoShotReason::AlreadyFiredAt:
         return SquareName(outcome.player.square) + QStringLiteral(" is al beschoten.");

@@ -98,7 +98,7 @@ void GameWatch::Check(Main& window, bool newGame) {
         ExpectSidesTakeTurns(s, battleJustBegan);
     }
     ExpectAtMostOneMark(window);
-    EXPECT_EQ(window.picUserMessages()->accessibleDescription(), PanelLines(s));
+    EXPECT_EQ(window.picUserMessages()->Lines(), PanelLines(s));
     previous_ = s;
 }
 

@@ -2,7 +2,7 @@
 // both fleets obey the placement rule (the player's as far as it is laid),
 // the counters agree with the boards, no square is fired at twice and the
 // sides take turns, each board shows at most the one mark the pointer leaves,
-// the panel's description follows its lines, and a game that ends has five
+// the panel's text follows its lines, and a game that ends has five
 // ships sunk on one side. A break fails the running test, under its trace.
 #pragma once
 
