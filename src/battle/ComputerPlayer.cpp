@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "battle/SunkTest.h"
-#include "core/MessagePanel.h"
+#include "core/MessageLog.h"
 #include "core/ShipGeometry.h"
 
 namespace seawrangler {

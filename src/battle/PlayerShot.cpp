@@ -3,7 +3,7 @@
 
 #include "battle/ComputerPlayer.h"
 #include "battle/SunkTest.h"
-#include "core/MessagePanel.h"
+#include "core/MessageLog.h"
 #include "core/ShipGeometry.h"
 
 namespace seawrangler {

@@ -6,7 +6,7 @@
 #include "battle/ComputerPlayer.h"
 #include "battle/PlayerShot.h"
 #include "core/ComputerFleet.h"
-#include "core/MessagePanel.h"
+#include "core/MessageLog.h"
 #include "core/PlacementRule.h"
 #include "game/FreshBattle.h"
 

@@ -7,7 +7,7 @@
 
 #include "render/BoardDrawing.h"
 #include "render/BoardGeometry.h"
-#include "render/MessagePanel.h"
+#include "render/MessagePanelDrawing.h"
 #include "render/SoundPlayer.h"
 
 namespace seawrangler {

@@ -13,7 +13,7 @@
 
 #include "SpriteTestImages.h"
 #include "render/BoardDrawing.h"
-#include "render/MessagePanel.h"
+#include "render/MessagePanelDrawing.h"
 #include "render/ShipSprites.h"
 
 namespace seawrangler {
