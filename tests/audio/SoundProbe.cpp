@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "TestTime.h"
 #include "render/Explosion.h"
 #include "render/SoundPlayer.h"
 
@@ -22,7 +23,7 @@ namespace {
 constexpr int kRunMs = 3000;  // the sound lasts 2135 ms
 // How long a sound may take to be let in by the server; the probe waits that
 // long before it calls the sound silent.
-constexpr int kServerAnswerMs = 1000;
+constexpr int kServerAnswerMs = seawrangler::test::ScaledMilliseconds(1000);
 constexpr int kLookEveryMs = 2;
 
 struct Sound {

@@ -22,6 +22,7 @@ checker=$2
 mode=$3
 server=$4
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../e2e/time_scale.sh"
 . "$here/sound_server.sh"
 
 hold_ms=504          # nine frames of 56 ms
@@ -38,7 +39,7 @@ case "$mode" in
     *) echo "unknown mode $mode"; exit 2 ;;
 esac
 record_rate=11025
-probe_guard=30       # seconds before a hung probe counts as a failure
+probe_guard=$(scaled 30)  # seconds before a hung probe counts as a failure
 
 work=$(mktemp -d)
 parec_pid=

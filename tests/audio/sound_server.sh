@@ -2,7 +2,8 @@
 # desktop runs: PulseAudio itself, or PipeWire answering PulseAudio's clients
 # (pipewire, wireplumber and pipewire-pulse, on a session bus of their own).
 # Sourced by the test scripts, which provide $work (a private directory that
-# also holds HOME and the servers' logs) and XDG_RUNTIME_DIR; it gives them
+# also holds HOME and the servers' logs), XDG_RUNTIME_DIR and scaled
+# (tests/e2e/time_scale.sh); it gives them
 # wait_for, which they use for their own servers too.
 #   start_sound_server <pulseaudio|pipewire> <sink name>
 #   restart_pulse_server <pulseaudio|pipewire> <sink name>
@@ -13,10 +14,10 @@
 # machine's own configuration is changed: what the servers keep for a user
 # goes under HOME, and the system's defaults are only read.
 
-# Runs the command given until it succeeds, for at most ten seconds; then
-# shows the servers' logs and ends the test.
+# Runs the command given until it succeeds, for at most ten seconds in a
+# plain build; then shows the servers' logs and ends the test.
 wait_for() {
-    tries=100
+    tries=$(scaled 100)
     until "$@" > /dev/null 2>&1; do
         tries=$((tries - 1))
         [ "$tries" -gt 0 ] || { echo "gave up waiting for: $*"; cat "$work"/*.log; exit 1; }

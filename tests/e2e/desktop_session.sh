@@ -7,9 +7,10 @@
 #   start_x_server      sets DISPLAY and XAUTHORITY, and xvfb_pid
 
 # The servers and the game find each other where a session's programs look.
+# The tests' time scale is the test's, not the session's: it stays.
 start_session_environment() {
     for name in $(env | sed -n 's/^\([A-Za-z_][A-Za-z0-9_]*\)=.*/\1/p'); do
-        case "$name" in PATH|TMPDIR) ;; *) unset "$name" ;; esac
+        case "$name" in PATH|TMPDIR|SEAWRANGLER_TIME_SCALE) ;; *) unset "$name" ;; esac
     done
     export HOME="$work/home"
     export XDG_RUNTIME_DIR="$work/run"

@@ -9,6 +9,7 @@ import time
 
 import desktop
 import pngfile
+from time_scale import scaled
 
 CAPTION = "Seawrangler"
 CLIENT_WIDTH, CLIENT_HEIGHT = 698, 389
@@ -30,15 +31,14 @@ EXPLOSION_FRAMES = 9
 # never names the next one already.
 SYNC_SQUARES = ((SIDE, SIDE), (SIDE - 1, SIDE))
 MENU_GAME_X = 20  # the middle of "Game" on the menu bar, from the window's left
-HANDLED_TIMEOUT = 5  # seconds; an explosion holds the window for half of one
-STACKS_TIMEOUT = 60  # seconds for gdb to read a hung game's threads
+HANDLED_TIMEOUT = scaled(5)  # seconds; an explosion holds the window for half of one
+STACKS_TIMEOUT = scaled(60)  # seconds for gdb to read a hung game's threads
 LABEL_SETTLE = 0.05  # seconds between two grabs of a caption that must agree
-# Bounds only, generous for a game under memcheck on a busy machine, where it
-# takes some 5 to 10 s to show its window and a few more to check its memory.
-START_TIMEOUT = 30
+# Bounds only, generous for a loaded machine; memcheck stretches them again.
+START_TIMEOUT = scaled(30)
 # The computer may sink the whole fleet before the player's first hit.
 GAMES_FOR_A_HIT = 3
-EXIT_TIMEOUT = 30
+EXIT_TIMEOUT = scaled(30)
 
 
 def check(condition, message):

@@ -18,9 +18,10 @@ import time
 
 import desktop
 from game_window import PIC_USER, GameProcess, GameWindow, check
+from time_scale import scaled
 
 ERROR_BOX = "FOUT"
-OPENED_TIMEOUT = 5
+OPENED_TIMEOUT = scaled(5)
 # How long a hanging opener is watched for a box that must not come.
 HANGING_WATCH = 1.5
 # Arguments written one a line, the count first, then the opener's process id

@@ -11,8 +11,9 @@ import desktop
 from game_window import (CAPTION, CLIENT_HEIGHT, CLIENT_WIDTH, FLEET, FLEET_SQUARES,
                          PIC_COMPUTER, PIC_USER, SQUARES, START_TIMEOUT, GameProcess,
                          GameWindow, check, fleet_plan)
+from time_scale import scaled
 
-SOUND_TIMEOUT = 5  # the explosion's sound lasts 2135 ms
+SOUND_TIMEOUT = scaled(5)  # the explosion's sound lasts 2135 ms
 
 
 def check_window(window):

@@ -8,9 +8,10 @@ import sys
 
 import desktop
 from game_window import ENDINGS, GameProcess, GameWindow
+from time_scale import scaled
 
 ROUNDS = 2
-SOUND_TIMEOUT = 5
+SOUND_TIMEOUT = scaled(5)
 
 
 def run_once(game_path, assets, end):

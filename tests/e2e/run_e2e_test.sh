@@ -31,6 +31,7 @@ scenario=$4
 server=$5
 shift 5
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/time_scale.sh"
 . "$here/../audio/sound_server.sh"
 . "$here/desktop_session.sh"
 

@@ -14,6 +14,7 @@ set -eu
 game=$1
 scenario=$2
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/time_scale.sh"
 . "$here/../audio/sound_server.sh"
 . "$here/desktop_session.sh"
 

@@ -7,7 +7,9 @@
 set -eu
 
 game=$1
-guard=20  # seconds before a hung start counts as a failure
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/time_scale.sh"
+guard=$(scaled 20)  # seconds before a hung start counts as a failure
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -9,6 +9,7 @@ import pyatspi
 
 import desktop
 from game_window import CAPTION, FLEET, SQUARES, START_TIMEOUT, GameProcess
+from time_scale import scaled
 
 USER_BOARD = "Uw bord"
 COMPUTER_BOARD = "Bord van de computer"
@@ -16,7 +17,7 @@ MESSAGES = "Berichten"
 PLAYER_WINS = "Proficiat, u hebt gewonnen."
 COMPUTER_WINS = "Computer wins. Try again."
 SHOT_NEWS = re.compile(r"^[A-J]\d+ (raak|mis)\. (.+ )?De computer schoot op [A-J]\d+: (raak|mis)\.")
-KEY_TIMEOUT = 10  # seconds for one key's effect; an explosion holds the game for half of one
+KEY_TIMEOUT = scaled(10)  # seconds for one key's effect; an explosion holds the game for half of one
 POLL = 0.02
 
 

@@ -8,8 +8,9 @@ import sys
 
 import desktop
 from game_window import CAPTION, START_TIMEOUT, GameProcess, GameWindow
+from time_scale import scaled
 
-SOUND_TIMEOUT = 5
+SOUND_TIMEOUT = scaled(5)
 
 
 def mapped_files(pid, name):

@@ -8,13 +8,14 @@ import tempfile
 import time
 
 import desktop
+from time_scale import scaled
 
 CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "audio",
                        "check_recording.py")
 MONITOR = "e2e.monitor"
 RECORD_RATE = 11025
-RESTART_TIMEOUT = 20
-RECORDING_TIMEOUT = 10
+RESTART_TIMEOUT = scaled(20)
+RECORDING_TIMEOUT = scaled(10)
 # The explosion lasts 2135 ms: 21 whole windows of 100 ms and one it
 # straddles; the quiet end of its tail may fall under the threshold.
 WHOLE_SOUND = ("--min-windows", "18", "--max-windows", "24", "--min-run", "18", "--fades-out")

@@ -11,11 +11,12 @@ import time
 import desktop
 from game_window import GameProcess, GameWindow
 from sound_server import Recording, SoundServer, timed
+from time_scale import scaled
 
 INTO_THE_SOUND = 0.3  # seconds after the hit that the server fails
 SHORT_STALL = 5
 LONG_STALL = 60
-ANSWER_WITHIN = 1.0  # seconds for the menu to be shown and put away
+ANSWER_WITHIN = scaled(1.0)  # seconds for the menu to be shown and put away
 ANSWER_EVERY = 5     # seconds between two looks at the window during the long stall
 
 

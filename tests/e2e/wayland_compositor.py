@@ -24,9 +24,10 @@ import tempfile
 import time
 
 import desktop
+from time_scale import scaled
 
-START_TIMEOUT = 10  # seconds
-STOP_TIMEOUT = 5
+START_TIMEOUT = scaled(10)  # seconds
+STOP_TIMEOUT = scaled(5)
 # How a Wayland session tells a client where its display is, and that it has
 # no other: Qt then runs as a native Wayland client (with qt6-wayland).
 NOT_ON_X = {"DISPLAY": None, "XDG_SESSION_TYPE": "wayland"}

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "StandInOpener.h"
+#include "TestTime.h"
 #include "UrlRecorder.h"
 #include "WindowTest.h"
 #include "render/BoardDrawing.h"
@@ -147,7 +148,7 @@ private:
     int count_ = 0;
 };
 
-constexpr int kOpenerTimeout = 5000;  // ms; a bound only
+constexpr int kOpenerTimeout = ScaledMilliseconds(5000);  // a bound only
 
 void ClickLink(MenuAndLinkTest& t) { t.ClickAt(t.Window().lblVostramere(), {20, 8}); }
 

@@ -8,11 +8,20 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "TestTime.h"
 #include "core/MessageLines.h"
 #include "core/ShipGeometry.h"
 #include "render/BoardGeometry.h"
 
 namespace seawrangler::test {
+
+namespace {
+
+// Bounds only: the offscreen platform answers at once.
+constexpr int kWindowTimeout = ScaledMilliseconds(5000);
+constexpr int kEventLoopTimeout = ScaledMilliseconds(5000);
+
+}  // namespace
 
 const BoardRows kTestFleetRows = {
     "55555.....", "..........", "4444......", "..........", "333.......",
@@ -36,7 +45,7 @@ void WindowTest::OpenOn(RandomSource& random) {
             if (duringPause_) duringPause_();
         });
     window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), kWindowTimeout));
 }
 
 void WindowTest::MoveTo(QWidget* widget, QPoint position) {
@@ -86,14 +95,14 @@ void WindowTest::ChooseFromMenu(Qt::Key accessKey) {
     // the offscreen platform leaves it with the menu.
     if (window_->isVisible()) {
         window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get(), kWindowTimeout));
     }
 }
 
 void WindowTest::PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     if (!QApplication::focusWidget()) {
         window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get(), kWindowTimeout));
     }
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
@@ -121,7 +130,7 @@ int RunEventLoop(const std::function<void()>& action) {
     QTimer neverQuit;
     neverQuit.setSingleShot(true);
     QObject::connect(&neverQuit, &QTimer::timeout, [] { QApplication::exit(1); });
-    neverQuit.start(5000);
+    neverQuit.start(kEventLoopTimeout);
     QTimer::singleShot(0, action);
     return QApplication::exec();
 }

@@ -107,7 +107,7 @@ public:
 
 // Runs the program's event loop as main does, starting with action, until
 // something quits it; what the loop returns, or 1 if nothing has quit it
-// after five seconds.
+// after five seconds (in a plain build).
 int RunEventLoop(const std::function<void()>& action);
 
 // The middle of a square of a board picture.
