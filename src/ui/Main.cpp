@@ -137,7 +137,6 @@ Main::Main(RandomSource& random, PlaySoundFunction playSound, PauseFunction paus
       lblVostramere_(NewLabel<LinkLabel>("lblVostramere", kLinkText, kLinkAbout, kLblVostramere,
                                          form_)),
       label1_(NewLabel("Label1", kLabel1Text, kVersionAbout, kLabel1, form_)),
-      news_(new NewsNotice(form_)),
       placement_(game_, display_, *lblPositionU_),
       aiming_(game_.State(), display_, *lblPositionC_),
       sizeLock_(*this) {
@@ -222,7 +221,7 @@ void Main::ConnectHandlers() {
     accessibility_.Watch(*picUser_);
     accessibility_.Watch(*picComputer_);
     accessibility_.Watch(*picUserMessages_);
-    accessibility_.TellNewsOn(*news_);
+    accessibility_.TellNewsIn(*form_);
 }
 
 void Main::StartNewGame() {

@@ -19,7 +19,6 @@
 #include "ui/Label.h"
 #include "ui/LinkLabel.h"
 #include "ui/MessagePanelBox.h"
-#include "ui/NewsNotice.h"
 #include "ui/SizeLock.h"
 #include "ui/accessibility/WindowAccessibility.h"
 
@@ -69,7 +68,6 @@ public:
     BoardBox* picUser() const { return picUser_; }
     BoardBox* picComputer() const { return picComputer_; }
     MessagePanelBox* picUserMessages() const { return picUserMessages_; }
-    NewsNotice* News() const { return news_; }
     Label* lblPositionU() const { return lblPositionU_; }
     Label* lblPositionC() const { return lblPositionC_; }
     Label* Label1() const { return label1_; }
@@ -105,7 +103,6 @@ private:
     Label* label2_;
     LinkLabel* lblVostramere_;
     Label* label1_;
-    NewsNotice* news_;
     QAction* mnuNewGame_ = nullptr;
     QAction* mnuQuit_ = nullptr;
 

@@ -1,6 +1,7 @@
-// The news of the last input, for a screen reader whatever has focus: a
-// notification named by the news and shown anew with each. It takes no room
-// and draws nothing.
+// One news of an input, for a screen reader whatever has focus: a
+// notification named by the news, shown once. Each news is a notice of its
+// own, so that a screen reader that reads it late still reads its own news.
+// It takes no room and draws nothing.
 #pragma once
 
 #include <QString>
@@ -12,10 +13,8 @@ class NewsNotice : public QWidget {
     Q_OBJECT
 
 public:
-    explicit NewsNotice(QWidget* parent);
-
-    // Hidden, then shown again with news as its name.
-    void Show(const QString& news);
+    // Hidden until shown.
+    NewsNotice(const QString& news, QWidget* parent);
 };
 
 }  // namespace seawrangler

@@ -11,6 +11,7 @@
 #include "HeardEvents.h"
 #include "WindowTest.h"
 #include "core/MessageLines.h"
+#include "ui/NewsNotice.h"
 
 namespace seawrangler::test {
 namespace {
@@ -174,7 +175,6 @@ TEST_F(NewsTest, NewGameResetsBothCursorsAndTheNews) {
     const QString news = LastNews();
     EXPECT_FALSE(news.isEmpty()) << "the new game is told";
     EXPECT_EQ(SquaresIn(news), "") << "nothing of the last game's shot";
-    EXPECT_EQ(Window().News()->accessibleName(), news);
 }
 
 // Keys in quick succession: nothing waits for a screen reader to read the
@@ -193,6 +193,13 @@ TEST_F(NewsTest, ShotsInQuickSuccessionEachShowTheirOwnNews) {
     const char* const told[] = {"A1 J1", "B1 J2", "C1 J3", "D1 J4", "E1 J5",
                                 "F1 J6", "G1 J7", "H1 J8", "I1 J9", "J1 J10"};
     for (int i = 0; i < kBoardSize; ++i) EXPECT_EQ(SquaresIn(news[before + i]), told[i]);
+    // A screen reader that reads them only now still reads each as it was.
+    const QList<NewsNotice*> notices = Window().Form()->findChildren<NewsNotice*>();
+    ASSERT_GE(notices.size(), kBoardSize);
+    for (int i = 0; i < kBoardSize; ++i) {
+        const NewsNotice* notice = notices[notices.size() - kBoardSize + i];
+        EXPECT_EQ(SquaresIn(notice->accessibleName()), told[i]);
+    }
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // window's language.
 #include "ui/accessibility/AccessibleSquare.h"
 
-#include <QWidget>
-
 #include "render/BoardGeometry.h"
 
 namespace seawrangler {
@@ -29,39 +27,30 @@ QString ShowsText(SquareShows shows) {
 
 AccessibleSquare::AccessibleSquare(BoardBox* board, Coord square, QAccessible::Id columnHeader,
                                    QAccessible::Id rowHeader)
-    : board_(board), square_(square), columnHeader_(columnHeader), rowHeader_(rowHeader) {}
+    : AccessibleBoardPart(board),
+      square_(square),
+      columnHeader_(columnHeader),
+      rowHeader_(rowHeader) {}
 
-bool AccessibleSquare::HasCursor() const { return board_ && board_->CursorSquare() == square_; }
-
-QWindow* AccessibleSquare::window() const {
-    return board_ ? board_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* AccessibleSquare::parent() const {
-    return QAccessible::queryAccessibleInterface(board_.data());
-}
+bool AccessibleSquare::HasCursor() const { return Board() && Board()->CursorSquare() == square_; }
 
 QString AccessibleSquare::text(QAccessible::Text t) const {
-    if (!board_) return {};
+    if (!Board()) return {};
     switch (t) {
     case QAccessible::Name:
-        return SquareName(square_) + QStringLiteral(", ") + ShowsText(board_->Shown().At(square_));
+        return SquareName(square_) + QStringLiteral(", ") + ShowsText(Board()->Shown().At(square_));
     default: return {};
     }
 }
 
-QRect AccessibleSquare::rect() const {
-    if (!board_) return {};
-    return {board_->mapToGlobal(board_->contentsRect().topLeft() + SquareTopLeft(square_)),
-            QSize(kTile, kTile)};
-}
+QRect AccessibleSquare::rect() const { return TileOnScreen(SquareTopLeft(square_)); }
 
 QAccessible::State AccessibleSquare::state() const {
     QAccessible::State state;
     state.focusable = true;
-    state.focused = board_ && board_->hasFocus() && HasCursor();
+    state.focused = Board() && Board()->hasFocus() && HasCursor();
     state.readOnly = true;
-    state.invisible = !board_ || !board_->isVisible();
+    state.invisible = !Board() || !Board()->isVisible();
     return state;
 }
 
@@ -74,17 +63,17 @@ void* AccessibleSquare::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QList<QAccessibleInterface*> AccessibleSquare::columnHeaderCells() const {
-    if (!board_) return {};
+    if (!Board()) return {};
     return {QAccessible::accessibleInterface(columnHeader_)};
 }
 
 QList<QAccessibleInterface*> AccessibleSquare::rowHeaderCells() const {
-    if (!board_) return {};
+    if (!Board()) return {};
     return {QAccessible::accessibleInterface(rowHeader_)};
 }
 
 void AccessibleSquare::doAction(const QString& actionName) {
-    if (board_ && actionName == pressAction()) board_->PressSquare(square_);
+    if (Board() && actionName == pressAction()) Board()->PressSquare(square_);
 }
 
 }  // namespace seawrangler

@@ -4,15 +4,12 @@
 // the Enter key presses it.
 #pragma once
 
-#include <QAccessibleInterface>
-#include <QPointer>
-
 #include "core/Coord.h"
-#include "ui/BoardBox.h"
+#include "ui/accessibility/AccessibleBoardPart.h"
 
 namespace seawrangler {
 
-class AccessibleSquare : public QAccessibleInterface,
+class AccessibleSquare : public AccessibleBoardPart,
                          public QAccessibleTableCellInterface,
                          public QAccessibleActionInterface {
 public:
@@ -22,16 +19,7 @@ public:
 
     Coord Square() const { return square_; }
 
-    bool isValid() const override { return !board_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
@@ -53,7 +41,6 @@ public:
 private:
     bool HasCursor() const;
 
-    QPointer<BoardBox> board_;
     Coord square_;
     QAccessible::Id columnHeader_;
     QAccessible::Id rowHeader_;

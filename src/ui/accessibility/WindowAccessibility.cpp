@@ -16,6 +16,9 @@
 namespace seawrangler {
 namespace {
 
+// A screen reader that falls this many news behind still reads each as it was.
+constexpr std::size_t kNoticesKept = 16;
+
 QAccessibleInterface* WindowInterface(const QString&, QObject* object) {
     if (auto* board = qobject_cast<BoardBox*>(object)) return new AccessibleBoard(board);
     if (auto* link = qobject_cast<LinkLabel*>(object)) return new AccessibleLink(link);
@@ -76,8 +79,16 @@ void WindowAccessibility::NameSquares(BoardBox& board, const std::vector<Coord>&
     for (const Coord square : squares) Send(table->Square(square), QAccessible::NameChanged);
 }
 
+// The news before goes out of sight, but stays to be read a while longer.
 void WindowAccessibility::ShowNews(const QString& news) {
-    if (notice_ && QAccessible::isActive()) notice_->Show(news);
+    if (!newsArea_ || !QAccessible::isActive()) return;
+    if (!notices_.empty() && notices_.back()) notices_.back()->hide();
+    if (notices_.size() == kNoticesKept) {
+        delete notices_.front();
+        notices_.pop_front();
+    }
+    notices_.push_back(new NewsNotice(news, newsArea_));
+    notices_.back()->show();
 }
 
 void WindowAccessibility::TellLines(MessagePanelBox& panel, const QString& before) {

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <deque>
 #include <vector>
 
 #include "core/Coord.h"
@@ -28,8 +30,8 @@ public:
     // Tells of the changes each says, while an assistive technology listens.
     void Watch(BoardBox& board);
     void Watch(MessagePanelBox& panel);
-    // The news of every board is shown on notice.
-    void TellNewsOn(NewsNotice& notice) { notice_ = &notice; }
+    // The news of every board is shown on notices in area.
+    void TellNewsIn(QWidget& area) { newsArea_ = &area; }
 
 private:
     void FocusCursorSquare(BoardBox& board);
@@ -37,7 +39,8 @@ private:
     void ShowNews(const QString& news);
     void TellLines(MessagePanelBox& panel, const QString& before);
 
-    NewsNotice* notice_ = nullptr;
+    QWidget* newsArea_ = nullptr;
+    std::deque<QPointer<NewsNotice>> notices_;  // the latest last
 };
 
 }  // namespace seawrangler
