@@ -1,19 +1,16 @@
 // The cursor's keys turned into the pointer's events, and the cursor drawn
-// over the picture: never into it, so the game's pictures stay as they are.
+// over the picture as it is presented: never into it, so the game's pictures
+// stay as they are.
 #include "ui/BoardBox.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 
 #include "render/BoardGeometry.h"
 #include "ui/AccessibleBoard.h"
+#include "ui/CursorRing.h"
 
 namespace seawrangler {
 namespace {
-
-// The cursor is a ring two pixels wide: the grid line round the square and
-// the square's outermost pixels, where the game's own frame is black.
-constexpr int kCursorWidth = 2;
 
 std::optional<CursorStep> StepOfKey(int key) {
     switch (key) {
@@ -109,18 +106,11 @@ void BoardBox::mouseMoveEvent(QMouseEvent* event) {
     PictureBox::mouseMoveEvent(event);
 }
 
-void BoardBox::paintEvent(QPaintEvent* event) {
-    PictureBox::paintEvent(event);
-    if (!hasFocus() || !cursorShown_) return;
-    QPainter painter(this);
-    const QRect square(contentsRect().topLeft() + SquareTopLeft(cursor_.Square()),
-                       QSize(kTile, kTile));
-    const QRect ring = square.adjusted(-1, -1, 1, 1);
-    const QColor colour = palette().color(QPalette::Highlight);
-    for (int inset = 0; inset < kCursorWidth; ++inset) {
-        painter.setPen(colour);
-        painter.drawRect(ring.adjusted(inset, inset, -inset - 1, -inset - 1));
-    }
+// Drawn into the image presented, so that on a scaled display the ring covers
+// exactly the device pixels of the picture's pixels it was chosen against.
+QImage BoardBox::PresentedImage() const {
+    const QImage image = PictureBox::PresentedImage();
+    return hasFocus() && cursorShown_ ? WithCursorRing(image, cursor_.Square()) : image;
 }
 
 void BoardBox::focusInEvent(QFocusEvent* event) {

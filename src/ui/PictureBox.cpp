@@ -74,7 +74,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
         PaintOnDevicePixels(painter);
     } else {
         painter.setClipRect(contentsRect());
-        painter.drawImage(contentsRect().topLeft(), picture_.Image());
+        painter.drawImage(contentsRect().topLeft(), PresentedImage());
         painter.setClipping(false);
     }
     drawFrame(&painter);
@@ -88,7 +88,7 @@ void PictureBox::PaintOnDevicePixels(QPainter& painter) const {
     const QPointF inWindow = mapTo(window(), contentsRect().topLeft());
     const QPointF deviceStart = inWindow * scale;
     const QPoint firstPixel(FirstPixelFrom(deviceStart.x()), FirstPixelFrom(deviceStart.y()));
-    QImage shown = DevicePixels(picture_.Image(), deviceStart, scale, firstPixel);
+    QImage shown = DevicePixels(PresentedImage(), deviceStart, scale, firstPixel);
     shown.setDevicePixelRatio(scale);
     painter.drawImage(QPointF(firstPixel) / scale - inWindow + QPointF(contentsRect().topLeft()), shown);
 }

@@ -36,6 +36,10 @@ signals:
     void Refreshed();
 
 protected:
+    // What the screen shows of the picture: its image, unless a control draws
+    // something of its own over it.
+    virtual QImage PresentedImage() const { return picture_.Image(); }
+
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

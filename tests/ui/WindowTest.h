@@ -17,6 +17,7 @@
 
 #include "ScriptedFleets.h"
 #include "ScriptedRandom.h"
+#include "TestPrinting.h"
 #include "core/Coord.h"
 #include "render/ImageHolders.h"
 #include "render/Picture.h"
