@@ -108,6 +108,7 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = PicturePixel(*event);
+    if (clicks_.ReleaseLost(*event)) emit MouseUp(Qt::LeftButton, event->modifiers(), p.x(), p.y());
     emit MouseMove(event->buttons(), event->modifiers(), p.x(), p.y());
 }
 

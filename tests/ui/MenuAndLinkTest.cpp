@@ -3,19 +3,23 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "StandInOpener.h"
 #include "UrlRecorder.h"
 #include "WindowTest.h"
 #include "render/BoardDrawing.h"
+#include "render/BoardGeometry.h"
 
 namespace seawrangler::test {
 namespace {
@@ -119,10 +123,11 @@ TEST_F(MenuAndLinkTest, QuitAndTheCloseButtonEndTheProgramWithoutAQuestion) {
     }
 }
 
-// Closes every error box as soon as it is up, noting what it showed.
+// Closes every error box as soon as it is up, noting what it showed; whileUp
+// runs first, as input while the box has it.
 class BoxCloser {
 public:
-    BoxCloser() {
+    explicit BoxCloser(std::function<void()> whileUp = {}) : whileUp_(std::move(whileUp)) {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { CloseOpenBox(); });
         timer_.start();
@@ -141,8 +146,10 @@ private:
         title = box->windowTitle();
         icon = box->icon();
         buttons = box->standardButtons();
+        if (whileUp_) whileUp_();
         box->accept();
     }
+    std::function<void()> whileUp_;
     QTimer timer_;
     int count_ = 0;
 };
@@ -221,6 +228,66 @@ TEST_F(MenuAndLinkTest, AHangingOpenerHoldsUpNothingAndGetsTheBoxOnlyWhenItIsKil
     EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessGone(hanging); }, kOpenerTimeout))
         << "the opener was never reaped";
     EXPECT_EQ(ZombieChildren(), std::vector<pid_t>{});
+}
+
+// The 92 pixels round the square's edge are all black, as the mark leaves them.
+bool Framed(const Picture& picture, Coord square) {
+    const QPoint topLeft = SquareTopLeft(square);
+    const QRgb black = qRgb(0, 0, 0);
+    for (int i = 0; i < kTile; ++i) {
+        for (const QPoint edge : {QPoint(i, 0), QPoint(i, kTile - 1), QPoint(0, i), QPoint(kTile - 1, i)}) {
+            if (picture.Image().pixel(topLeft + edge) != black) return false;
+        }
+    }
+    return true;
+}
+
+// An opener that fails while a button is held on a board: its box takes the
+// input, and the release, let go of while the box is up, never reaches the
+// board. After the box the board knows that no button is held.
+TEST_F(MenuAndLinkTest, AnErrorBoxDuringAPressLeavesNoBoardHoldingTheButton) {
+    struct Case {
+        const char* name;
+        bool inBattle;
+        std::function<BoardBox*(MenuAndLinkTest&)> board;
+        std::function<const PointerFeedback&(MenuAndLinkTest&)> pointer;
+        std::function<const Picture&(MenuAndLinkTest&)> picture;
+    };
+    const Case cases[] = {
+        {"your board, laying the fleet", false,
+         [](MenuAndLinkTest& t) { return t.Window().picUser(); },
+         [](MenuAndLinkTest& t) -> const PointerFeedback& { return t.Placement().Pointer(); },
+         [](MenuAndLinkTest& t) -> const Picture& { return t.UserPicture(); }},
+        {"the computer's board, in the battle", true,
+         [](MenuAndLinkTest& t) { return t.Window().picComputer(); },
+         [](MenuAndLinkTest& t) -> const PointerFeedback& { return t.Aim().Pointer(); },
+         [](MenuAndLinkTest& t) -> const Picture& { return t.ComputerPicture(); }},
+    };
+    constexpr Coord kPressed{3, 3};
+    constexpr Coord kMovedTo{4, 3};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        if (c.inBattle) LayTestFleet();
+        BoardBox* board = c.board(*this);
+        // The opener fails once the button is down, at the test's word.
+        QTemporaryDir gate;
+        const QString go = gate.filePath("go");
+        StandInOpener opener("i=0; while [ ! -e '" + go.toUtf8() +
+                             "' ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i + 1)); done; exit 3");
+        BoxCloser boxes([&] { Release(board, SquareCentre(kPressed)); });
+        ClickLink(*this);
+        MoveToSquare(board, kPressed);
+        Press(board, SquareCentre(kPressed));
+        ASSERT_TRUE(c.pointer(*this).ButtonDown());
+        QFile(go).open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.Count() == 1; }, kOpenerTimeout));
+
+        MoveToSquare(board, kMovedTo);
+        EXPECT_FALSE(c.pointer(*this).ButtonDown());
+        EXPECT_FALSE(Framed(c.picture(*this), kMovedTo)) << "framed with no button held";
+        EXPECT_FALSE(Framed(c.picture(*this), kPressed));
+    }
 }
 
 // Inside a sandbox Qt hands the address to the desktop's portal; a handler
