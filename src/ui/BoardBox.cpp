@@ -8,6 +8,7 @@
 #include "render/BoardGeometry.h"
 #include "ui/AccessibleBoard.h"
 #include "ui/CursorRing.h"
+#include "ui/PointerFeedback.h"
 
 namespace seawrangler {
 namespace {
@@ -95,15 +96,60 @@ void BoardBox::ClickAtCursor() {
 
 void BoardBox::PointAtCursor() {
     const QPoint centre = SquareCentre(cursor_.Square());
+    pointedByKeys_ = true;
     emit MouseMove(Qt::NoButton, Qt::NoModifier, centre.x(), centre.y());
 }
 
+// A pointer resting on the label strip while the keys aim at B1 must not
+// fire at B1 when it is clicked.
+void BoardBox::PointAtRealPointer(const QMouseEvent& event) {
+    if (!pointedByKeys_) return;
+    pointedByKeys_ = false;
+    const QPoint p = PicturePixel(event);
+    // The buttons held before this press or release.
+    emit MouseMove(event.buttons() ^ event.button(), event.modifiers(), p.x(), p.y());
+}
+
+void BoardBox::HideCursor() {
+    if (!cursorShown_) return;
+    cursorShown_ = false;
+    update();
+}
+
+void BoardBox::FollowClick(const QMouseEvent& release) {
+    const QPoint p = PicturePixel(release);
+    if (release.button() != Qt::LeftButton || !OverGrid(p.x(), p.y())) return;
+    const Coord square = PixelToSquare(p.x(), p.y());
+    if (cursor_.Square() == square) return;
+    cursor_.MoveTo(square);
+    news_.clear();
+    AccessibleBoard::FocusCursorSquare(*this);
+}
+
+void BoardBox::mousePressEvent(QMouseEvent* event) {
+    HideCursor();
+    PointAtRealPointer(*event);
+    PictureBox::mousePressEvent(event);
+}
+
+void BoardBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    HideCursor();
+    PointAtRealPointer(*event);
+    PictureBox::mouseDoubleClickEvent(event);
+}
+
 void BoardBox::mouseMoveEvent(QMouseEvent* event) {
-    if (cursorShown_) {
-        cursorShown_ = false;
-        update();
-    }
+    HideCursor();
+    pointedByKeys_ = false;
     PictureBox::mouseMoveEvent(event);
+}
+
+// The cursor moves before the click is handled, so that the click's news
+// goes with the cursor's new square.
+void BoardBox::mouseReleaseEvent(QMouseEvent* event) {
+    PointAtRealPointer(*event);
+    FollowClick(*event);
+    PictureBox::mouseReleaseEvent(event);
 }
 
 // Drawn into the image presented, so that on a scaled display the ring covers

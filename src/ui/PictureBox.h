@@ -45,10 +45,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The picture's pixel under the pointer.
+    QPoint PicturePixel(const QMouseEvent& event) const;
 
 private:
     void PaintOnDevicePixels(QPainter& painter) const;
-    QPoint PicturePixel(const QMouseEvent& event) const;
     void Report(const QMouseEvent& event, MouseStep step);
 
     const Picture& picture_;
