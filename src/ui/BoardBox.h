@@ -37,8 +37,10 @@ public:
     QString News() const { return news_; }
     void Tell(const QString& news);
 
-protected:
+    // With the cursor's ring while it is shown.
     QImage PresentedImage() const override;
+
+protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

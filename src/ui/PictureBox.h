@@ -20,6 +20,10 @@ public:
 
     const Picture& ShownPicture() const { return picture_; }
 
+    // What the screen shows of the picture: its image, unless a control draws
+    // something of its own over it.
+    virtual QImage PresentedImage() const { return picture_.Image(); }
+
     // Whether a picture area is presenting its image right now. On Wayland,
     // presenting may wait for the compositor and handle its requests
     // meanwhile, the window's close among them.
@@ -36,10 +40,6 @@ signals:
     void Refreshed();
 
 protected:
-    // What the screen shows of the picture: its image, unless a control draws
-    // something of its own over it.
-    virtual QImage PresentedImage() const { return picture_.Image(); }
-
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
