@@ -3,6 +3,7 @@
 // stay as they are.
 #include "ui/BoardBox.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "render/BoardGeometry.h"
@@ -94,9 +95,11 @@ void BoardBox::ClickAtCursor() {
     emit Click();
 }
 
+// The keys' moves too must not carry a button whose release was lost.
 void BoardBox::PointAtCursor() {
     const QPoint centre = SquareCentre(cursor_.Square());
     pointedByKeys_ = true;
+    ReportLostRelease(QGuiApplication::mouseButtons(), Qt::NoModifier, centre);
     emit MouseMove(Qt::NoButton, Qt::NoModifier, centre.x(), centre.y());
 }
 

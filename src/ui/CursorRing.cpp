@@ -10,8 +10,8 @@
 namespace seawrangler {
 namespace {
 
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kWhite = qRgb(255, 255, 255);
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kWhite = qRgb(255, 255, 255);
 
 // The ring reaches one pixel beyond the square, onto the grid lines.
 constexpr int kRingOutside = 1;

@@ -28,8 +28,8 @@ MouseStep LeftButtonClicks::Released(const QMouseEvent& event, bool inside) {
     return clicks ? MouseStep::UpAndClick : MouseStep::Up;
 }
 
-bool LeftButtonClicks::ReleaseLost(const QMouseEvent& move) {
-    if (!leftHeld_ || move.buttons().testFlag(Qt::LeftButton)) return false;
+bool LeftButtonClicks::ReleaseLost(Qt::MouseButtons held) {
+    if (!leftHeld_ || held.testFlag(Qt::LeftButton)) return false;
     leftHeld_ = false;
     return true;
 }

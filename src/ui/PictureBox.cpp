@@ -108,8 +108,12 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = PicturePixel(*event);
-    if (clicks_.ReleaseLost(*event)) emit MouseUp(Qt::LeftButton, event->modifiers(), p.x(), p.y());
+    ReportLostRelease(event->buttons(), event->modifiers(), p);
     emit MouseMove(event->buttons(), event->modifiers(), p.x(), p.y());
+}
+
+void PictureBox::ReportLostRelease(Qt::MouseButtons held, Qt::KeyboardModifiers shift, QPoint at) {
+    if (clicks_.ReleaseLost(held)) emit MouseUp(Qt::LeftButton, shift, at.x(), at.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {

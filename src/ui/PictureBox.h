@@ -47,6 +47,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The picture's pixel under the pointer.
     QPoint PicturePixel(const QMouseEvent& event) const;
+    // Before a move: the release of a press, if held says it was let go of
+    // and none was reported.
+    void ReportLostRelease(Qt::MouseButtons held, Qt::KeyboardModifiers shift, QPoint at);
 
 private:
     void PaintOnDevicePixels(QPainter& painter) const;

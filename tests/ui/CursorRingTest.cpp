@@ -53,31 +53,30 @@ TEST(ContrastRatioTest, TheRingTakesBlackOrWhiteWhicheverStandsOutMore) {
     }
 }
 
-QPalette LightScheme() {
-    QPalette scheme;
-    scheme.setColor(QPalette::Window, QColor(239, 239, 239));
-    scheme.setColor(QPalette::WindowText, QColor(0, 0, 0));
-    scheme.setColor(QPalette::Base, QColor(255, 255, 255));
-    scheme.setColor(QPalette::Text, QColor(0, 0, 0));
-    scheme.setColor(QPalette::Midlight, QColor(202, 202, 202));
-    scheme.setColor(QPalette::Mid, QColor(184, 184, 184));
-    scheme.setColor(QPalette::Dark, QColor(160, 160, 160));
-    scheme.setColor(QPalette::Highlight, QColor(48, 140, 198));
-    return scheme;
-}
+// The roles the boards and their tiles take their colours from.
+struct Scheme {
+    const char* name;
+    QColor window, windowText, base, text, midlight, mid, dark, highlight;
 
-QPalette DarkScheme() {
-    QPalette scheme;
-    scheme.setColor(QPalette::Window, QColor(45, 45, 45));
-    scheme.setColor(QPalette::WindowText, QColor(240, 240, 240));
-    scheme.setColor(QPalette::Base, QColor(30, 30, 30));
-    scheme.setColor(QPalette::Text, QColor(230, 230, 230));
-    scheme.setColor(QPalette::Midlight, QColor(80, 80, 80));
-    scheme.setColor(QPalette::Mid, QColor(100, 100, 100));
-    scheme.setColor(QPalette::Dark, QColor(20, 20, 20));
-    scheme.setColor(QPalette::Highlight, QColor(42, 130, 218));
-    return scheme;
-}
+    QPalette Palette() const {
+        QPalette palette;
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::WindowText, windowText);
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::Midlight, midlight);
+        palette.setColor(QPalette::Mid, mid);
+        palette.setColor(QPalette::Dark, dark);
+        palette.setColor(QPalette::Highlight, highlight);
+        return palette;
+    }
+};
+const Scheme kSchemes[] = {
+    {"light", QColor(239, 239, 239), QColor(0, 0, 0), QColor(255, 255, 255), QColor(0, 0, 0),
+     QColor(202, 202, 202), QColor(184, 184, 184), QColor(160, 160, 160), QColor(48, 140, 198)},
+    {"dark", QColor(45, 45, 45), QColor(240, 240, 240), QColor(30, 30, 30), QColor(230, 230, 230),
+     QColor(80, 80, 80), QColor(100, 100, 100), QColor(20, 20, 20), QColor(42, 130, 218)},
+};
 
 // The ring is two pixels wide: the grid line round the square and the
 // square's outermost pixels.
@@ -137,12 +136,6 @@ public:  // the cases below drive it from tables of functions
     QPalette saved_;
 };
 
-struct Scheme {
-    const char* name;
-    QPalette (*palette)();
-};
-const Scheme kSchemes[] = {{"light", LightScheme}, {"dark", DarkScheme}};
-
 struct RingCase {
     const char* shows;
     bool onUsersBoard;
@@ -158,7 +151,7 @@ TEST_F(CursorRingTest, StandsOutOnEverySquareLaidOutForTheFleet) {
         {"the label band's edge", true, {1, 10}},
     };
     for (const Scheme& scheme : kSchemes) {
-        QApplication::setPalette(scheme.palette());
+        QApplication::setPalette(scheme.Palette());
         Open();
         EnterAt({6, 5});
         ASSERT_TRUE(Placement().AnchorChosen());
@@ -181,7 +174,7 @@ TEST_F(CursorRingTest, StandsOutOnEverySquareOfTheBattle) {
         {"the computer's miss", true, {10, 1}},
     };
     for (const Scheme& scheme : kSchemes) {
-        QApplication::setPalette(scheme.palette());
+        QApplication::setPalette(scheme.Palette());
         Open();
         LayTestFleet();
         // A miss, a hit, and the 2-long ship sunk; the computer answers with

@@ -263,30 +263,43 @@ TEST_F(MenuAndLinkTest, AnErrorBoxDuringAPressLeavesNoBoardHoldingTheButton) {
          [](MenuAndLinkTest& t) -> const PointerFeedback& { return t.Aim().Pointer(); },
          [](MenuAndLinkTest& t) -> const Picture& { return t.ComputerPicture(); }},
     };
+    struct Then {
+        const char* name;
+        std::function<void(MenuAndLinkTest&, BoardBox*)> act;
+        Coord pointer;  // the square under the pointer then
+    };
     constexpr Coord kPressed{3, 3};
-    constexpr Coord kMovedTo{4, 3};
+    const Then thens[] = {
+        {"the pointer moves on", [](MenuAndLinkTest& t, BoardBox* b) { t.MoveToSquare(b, {4, 3}); },
+         {4, 3}},
+        {"a key moves the cursor", [](MenuAndLinkTest& t, BoardBox*) { t.PressKey(Qt::Key_Right); },
+         {2, 1}},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Open();
-        if (c.inBattle) LayTestFleet();
-        BoardBox* board = c.board(*this);
-        // The opener fails once the button is down, at the test's word.
-        QTemporaryDir gate;
-        const QString go = gate.filePath("go");
-        StandInOpener opener("i=0; while [ ! -e '" + go.toUtf8() +
-                             "' ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i + 1)); done; exit 3");
-        BoxCloser boxes([&] { Release(board, SquareCentre(kPressed)); });
-        ClickLink(*this);
-        MoveToSquare(board, kPressed);
-        Press(board, SquareCentre(kPressed));
-        ASSERT_TRUE(c.pointer(*this).ButtonDown());
-        QFile(go).open(QIODevice::WriteOnly);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.Count() == 1; }, kOpenerTimeout));
+        for (const Then& then : thens) {
+            SCOPED_TRACE(std::string(c.name) + ", then " + then.name);
+            Open();
+            if (c.inBattle) LayTestFleet();
+            BoardBox* board = c.board(*this);
+            // The opener fails once the button is down, at the test's word.
+            QTemporaryDir gate;
+            const QString go = gate.filePath("go");
+            StandInOpener opener("i=0; while [ ! -e '" + go.toUtf8() +
+                                 "' ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i + 1)); done; exit 3");
+            BoxCloser boxes([&] { Release(board, SquareCentre(kPressed)); });
+            ClickLink(*this);
+            MoveToSquare(board, kPressed);
+            Press(board, SquareCentre(kPressed));
+            ASSERT_TRUE(c.pointer(*this).ButtonDown());
+            QFile(go).open(QIODevice::WriteOnly);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.Count() == 1; }, kOpenerTimeout));
 
-        MoveToSquare(board, kMovedTo);
-        EXPECT_FALSE(c.pointer(*this).ButtonDown());
-        EXPECT_FALSE(Framed(c.picture(*this), kMovedTo)) << "framed with no button held";
-        EXPECT_FALSE(Framed(c.picture(*this), kPressed));
+            then.act(*this, board);
+            ASSERT_EQ(c.pointer(*this).Square(), then.pointer);
+            EXPECT_FALSE(c.pointer(*this).ButtonDown());
+            EXPECT_FALSE(Framed(c.picture(*this), then.pointer)) << "framed with no button held";
+            EXPECT_FALSE(Framed(c.picture(*this), kPressed));
+        }
     }
 }
 
