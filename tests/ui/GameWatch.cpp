@@ -20,18 +20,6 @@
 namespace seawrangler::test {
 namespace {
 
-int CountSquares(auto counts) {
-    int count = 0;
-    for (int y = 1; y <= kBoardSize; ++y) {
-        for (int x = 1; x <= kBoardSize; ++x) count += counts(Coord{x, y}) ? 1 : 0;
-    }
-    return count;
-}
-
-int ShotsFired(const Board& shots) {
-    return CountSquares([&](Coord c) { return shots.Kind(c) != kindUnknown; });
-}
-
 std::string TopMessage(const GameState& s) { return s.messageLines[0]; }
 std::string Line(std::string_view message) { return std::string(message) + "  "; }
 

@@ -234,8 +234,9 @@ TEST_F(MenuAndLinkTest, AHangingOpenerHoldsUpNothingAndGetsTheBoxOnlyWhenItIsKil
 bool Framed(const Picture& picture, Coord square) {
     const QPoint topLeft = SquareTopLeft(square);
     const QRgb black = qRgb(0, 0, 0);
+    constexpr int kFar = kTile - 1;
     for (int i = 0; i < kTile; ++i) {
-        for (const QPoint edge : {QPoint(i, 0), QPoint(i, kTile - 1), QPoint(0, i), QPoint(kTile - 1, i)}) {
+        for (const QPoint edge : {QPoint(i, 0), QPoint(i, kFar), QPoint(0, i), QPoint(kFar, i)}) {
             if (picture.Image().pixel(topLeft + edge) != black) return false;
         }
     }
@@ -281,17 +282,18 @@ TEST_F(MenuAndLinkTest, AnErrorBoxDuringAPressLeavesNoBoardHoldingTheButton) {
             Open();
             if (c.inBattle) LayTestFleet();
             BoardBox* board = c.board(*this);
-            // The opener fails once the button is down, at the test's word.
+            // The opener fails once the button is down, at the test's word,
+            // or after half a minute, a bound only.
             QTemporaryDir gate;
-            const QString go = gate.filePath("go");
-            StandInOpener opener("i=0; while [ ! -e '" + go.toUtf8() +
-                                 "' ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i + 1)); done; exit 3");
+            const QByteArray go = gate.filePath("go").toUtf8();
+            StandInOpener opener("i=0; while [ ! -e '" + go + "' ] && [ $i -lt 3000 ]; do\n" +
+                                 "sleep 0.01; i=$((i + 1)); done; exit 3");
             BoxCloser boxes([&] { Release(board, SquareCentre(kPressed)); });
             ClickLink(*this);
             MoveToSquare(board, kPressed);
             Press(board, SquareCentre(kPressed));
             ASSERT_TRUE(c.pointer(*this).ButtonDown());
-            QFile(go).open(QIODevice::WriteOnly);
+            QFile(QString::fromUtf8(go)).open(QIODevice::WriteOnly);
             ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.Count() == 1; }, kOpenerTimeout));
 
             then.act(*this, board);

@@ -21,14 +21,6 @@ public:  // the cases below drive it from tables of functions
         LayTestFleet();
         random_.PushSquare({10, 1});
     }
-
-    int PlayerShotsFired() const {
-        int fired = 0;
-        for (int x = 1; x <= kBoardSize; ++x) {
-            for (int y = 1; y <= kBoardSize; ++y) fired += State().playerShots.Kind({x, y}) != kindUnknown;
-        }
-        return fired;
-    }
 };
 
 TEST_F(MouseAndKeysTest, AClickMovesTheCursorOfItsBoardToTheSquareItActsOn) {
@@ -86,7 +78,7 @@ TEST_F(MouseAndKeysTest, APressAfterTheKeysActsWhereThePointerReallyIs) {
     ASSERT_EQ(Aim().Target(), (Coord{2, 1})) << "the keys aim where the cursor is";
     Press(board, kLabelStrip);
     Release(board, kLabelStrip);
-    EXPECT_EQ(PlayerShotsFired(), 0) << "the label strip fired";
+    EXPECT_EQ(ShotsFired(State().playerShots), 0) << "the label strip fired";
     EXPECT_EQ(Aim().Target().x, kNoSquare.x);
     EXPECT_EQ(Window().lblPositionC()->text(), "Huidige Positie:");
 
@@ -94,7 +86,7 @@ TEST_F(MouseAndKeysTest, APressAfterTheKeysActsWhereThePointerReallyIs) {
     PressKey(Qt::Key_Up);
     Press(board, SquareCentre({6, 6}));
     Release(board, SquareCentre({6, 6}));
-    EXPECT_EQ(PlayerShotsFired(), 1);
+    EXPECT_EQ(ShotsFired(State().playerShots), 1);
     EXPECT_NE(State().playerShots.Kind({6, 6}), kindUnknown) << "fired at F6, under the pointer";
 }
 

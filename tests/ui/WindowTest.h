@@ -118,6 +118,9 @@ QPoint SquareCentre(Coord square);
 // expected next state on.
 Picture Detached(const Picture& picture);
 
+// The squares of a board of shots that have been fired at.
+int ShotsFired(const Board& shots);
+
 // Whether the tile-sized block at square is the same in both pictures.
 bool SameSquareImage(const Picture& a, const Picture& b, Coord square);
 // Whether square shows the top-left tile of tile.
