@@ -33,7 +33,8 @@ TEST(ContrastRatioTest, MatchesThePublishedFigures) {
 }
 
 // The two greys lie either side of the luminance where black and white
-// stand out equally, far from the middle of the channel's range.
+// stand out equally, well below the middle of the channel's range, where a
+// choice by lightness alone would put it.
 TEST(ContrastRatioTest, TheRingTakesBlackOrWhiteWhicheverStandsOutMore) {
     const QRgb black = qRgb(0, 0, 0);
     const QRgb white = qRgb(255, 255, 255);
@@ -81,6 +82,8 @@ const Scheme kSchemes[] = {
 // The ring is two pixels wide: the grid line round the square and the
 // square's outermost pixels.
 constexpr int kRingWidth = 2;
+// The least contrast at which a ring that wide can be made out at a glance.
+constexpr double kLeastContrast = 3.0;
 
 std::vector<QPoint> RingPixels(Coord square) {
     const QPoint topLeft = SquareTopLeft(square) - QPoint(1, 1);
@@ -107,7 +110,7 @@ public:  // the cases below drive it from tables of functions
     void SetUp() override { saved_ = QApplication::palette(); }
     void TearDown() override { QApplication::setPalette(saved_); }
 
-    // Tab, or Shift+Tab, round to board.
+    // Shift+Tab round to board.
     void FocusOn(BoardBox* board) {
         for (int tab = 0; tab < 3 && QApplication::focusWidget() != board; ++tab) {
             PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
@@ -124,7 +127,7 @@ public:  // the cases below drive it from tables of functions
         int faint = 0;
         for (const QPoint p : RingPixels(square)) {
             const double contrast = ContrastRatio(shown.pixel(p), under.pixel(p));
-            if (contrast >= 3.0) continue;
+            if (contrast >= kLeastContrast) continue;
             if (++faint > 3) continue;  // a few are enough to say why
             ADD_FAILURE() << "at (" << p.x() << ", " << p.y() << ") the ring shows "
                           << Hex(shown.pixel(p)) << " over " << Hex(under.pixel(p))

@@ -118,7 +118,7 @@ QPoint SquareCentre(Coord square);
 // expected next state on.
 Picture Detached(const Picture& picture);
 
-// The squares of a board of shots that have been fired at.
+// How many squares of a board of shots have been fired at.
 int ShotsFired(const Board& shots);
 
 // Whether the tile-sized block at square is the same in both pictures.
