@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <cstdio>
 #include <iomanip>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,12 @@ std::string Hex(QRgb colour) {
     return text;
 }
 
+struct RingCase {
+    const char* shows;
+    bool onUsersBoard;
+    Coord square;
+};
+
 class CursorRingTest : public WindowTest {
 public:  // the cases below drive it from tables of functions
     void SetUp() override { saved_ = QApplication::palette(); }
@@ -136,13 +143,18 @@ public:  // the cases below drive it from tables of functions
         EXPECT_EQ(faint, 0) << "ring pixels below 3:1";
     }
 
-    QPalette saved_;
-};
+    // Each case's ring, the cursor taken there by keys.
+    void ExpectEveryRingStandsOut(std::span<const RingCase> cases, const Scheme& scheme) {
+        for (const RingCase& c : cases) {
+            SCOPED_TRACE(std::string(scheme.name) + " scheme, " + c.shows);
+            BoardBox* board = c.onUsersBoard ? Window().picUser() : Window().picComputer();
+            FocusOn(board);
+            CursorTo(c.square);
+            ExpectRingStandsOut(board, c.square);
+        }
+    }
 
-struct RingCase {
-    const char* shows;
-    bool onUsersBoard;
-    Coord square;
+    QPalette saved_;
 };
 
 TEST_F(CursorRingTest, StandsOutOnEverySquareLaidOutForTheFleet) {
@@ -158,11 +170,7 @@ TEST_F(CursorRingTest, StandsOutOnEverySquareLaidOutForTheFleet) {
         Open();
         EnterAt({6, 5});
         ASSERT_TRUE(Placement().AnchorChosen());
-        for (const RingCase& c : cases) {
-            SCOPED_TRACE(std::string(scheme.name) + " scheme, " + c.shows);
-            CursorTo(c.square);
-            ExpectRingStandsOut(Window().picUser(), c.square);
-        }
+        ExpectEveryRingStandsOut(cases, scheme);
     }
 }
 
@@ -188,13 +196,7 @@ TEST_F(CursorRingTest, StandsOutOnEverySquareOfTheBattle) {
         }
         ASSERT_EQ(State().computerShipsSunk, 1);
         ASSERT_EQ(State().computerShots.Kind({1, 1}), kindHit);
-        for (const RingCase& c : cases) {
-            SCOPED_TRACE(std::string(scheme.name) + " scheme, " + c.shows);
-            BoardBox* board = c.onUsersBoard ? Window().picUser() : Window().picComputer();
-            FocusOn(board);
-            CursorTo(c.square);
-            ExpectRingStandsOut(board, c.square);
-        }
+        ExpectEveryRingStandsOut(cases, scheme);
     }
 }
 
