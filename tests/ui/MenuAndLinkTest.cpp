@@ -1,5 +1,6 @@
 // New Game from the menu and F2 in every phase, Quit and the close button
-// ending the program, and the link with openers that work, fail and hang.
+// ending the program, and the link with openers that work, fail and hang,
+// one failing while a button is held on a board.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
