@@ -1,19 +1,17 @@
 // The cursor's keys turned into the pointer's events, and the cursor drawn
-// over the picture: never into it, so the game's pictures stay as they are.
+// over the picture as it is presented: never into it, so the game's pictures
+// stay as they are.
 #include "ui/BoardBox.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
 
 #include "render/BoardGeometry.h"
-#include "ui/AccessibleBoard.h"
+#include "ui/CursorRing.h"
+#include "ui/PointerFeedback.h"
 
 namespace seawrangler {
 namespace {
-
-// The cursor is a ring two pixels wide: the grid line round the square and
-// the square's outermost pixels, where the game's own frame is black.
-constexpr int kCursorWidth = 2;
 
 std::optional<CursorStep> StepOfKey(int key) {
     switch (key) {
@@ -37,29 +35,31 @@ QPoint SquareCentre(Coord square) { return SquareTopLeft(square) + QPoint(kTile 
 
 }  // namespace
 
-BoardBox::BoardBox(Picture& picture, BoardView& view, QWidget* parent)
-    : PictureBox(picture, parent), view_(view) {
+BoardBox::BoardBox(ShownBoard& shown, QWidget* parent)
+    : PictureBox(shown.Image(), parent), shown_(shown) {
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &PictureBox::Refreshed, this, &BoardBox::AnnounceRedrawnSquares);
+    connect(this, &PictureBox::Refreshed, this, &BoardBox::TellRedrawnSquares);
 }
 
-void BoardBox::TakeFocusAtStart(bool showCursor) {
+void BoardBox::ResetCursor() {
     cursor_.Reset();
-    cursorShown_ = showCursor;
-    news_.clear();
-    setFocus(Qt::OtherFocusReason);
+    cursorShown_ = false;
     update();
 }
 
+void BoardBox::TakeFocusAtStart(bool showCursor) {
+    ResetCursor();
+    cursorShown_ = showCursor;
+    setFocus(Qt::OtherFocusReason);
+}
+
 void BoardBox::PressSquare(Coord square) {
-    if (cursor_.Square() != square) news_.clear();
     cursor_.MoveTo(square);
     ClickAtCursor();
 }
 
 void BoardBox::Tell(const QString& news) {
-    news_ = news;
-    AccessibleBoard::TellNews(*this);
+    if (!news.isEmpty()) emit NewsTold(news);
 }
 
 void BoardBox::keyPressEvent(QKeyEvent* event) {
@@ -80,9 +80,8 @@ void BoardBox::MoveCursor(CursorStep step) {
     cursorShown_ = true;
     update();
     if (cursor_.Square() == before) return;
-    news_.clear();
     PointAtCursor();
-    AccessibleBoard::FocusCursorSquare(*this);
+    emit CursorMoved();
 }
 
 // Exactly what the mouse does for a left click on the square.
@@ -96,41 +95,75 @@ void BoardBox::ClickAtCursor() {
     emit Click();
 }
 
+// The keys' moves too must not carry a button whose release was lost.
 void BoardBox::PointAtCursor() {
     const QPoint centre = SquareCentre(cursor_.Square());
+    pointedByKeys_ = true;
+    ReportLostRelease(QGuiApplication::mouseButtons(), Qt::NoModifier, centre);
     emit MouseMove(Qt::NoButton, Qt::NoModifier, centre.x(), centre.y());
 }
 
+// A pointer resting on the label strip while the keys aim at B1 must not
+// fire at B1 when it is clicked.
+void BoardBox::PointAtRealPointer(const QMouseEvent& event) {
+    if (!pointedByKeys_) return;
+    pointedByKeys_ = false;
+    const QPoint p = PicturePixel(event);
+    // The buttons held before this press or release.
+    emit MouseMove(event.buttons() ^ event.button(), event.modifiers(), p.x(), p.y());
+}
+
+void BoardBox::HideCursor() {
+    if (!cursorShown_) return;
+    cursorShown_ = false;
+    update();
+}
+
+void BoardBox::FollowClick(const QMouseEvent& release) {
+    const QPoint p = PicturePixel(release);
+    if (release.button() != Qt::LeftButton || !OverGrid(p.x(), p.y())) return;
+    const Coord square = PixelToSquare(p.x(), p.y());
+    if (cursor_.Square() == square) return;
+    cursor_.MoveTo(square);
+    emit CursorMoved();
+}
+
+void BoardBox::mousePressEvent(QMouseEvent* event) {
+    HideCursor();
+    PointAtRealPointer(*event);
+    PictureBox::mousePressEvent(event);
+}
+
+void BoardBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    HideCursor();
+    PointAtRealPointer(*event);
+    PictureBox::mouseDoubleClickEvent(event);
+}
+
 void BoardBox::mouseMoveEvent(QMouseEvent* event) {
-    if (cursorShown_) {
-        cursorShown_ = false;
-        update();
-    }
+    HideCursor();
+    pointedByKeys_ = false;
     PictureBox::mouseMoveEvent(event);
 }
 
-void BoardBox::paintEvent(QPaintEvent* event) {
-    PictureBox::paintEvent(event);
-    if (!hasFocus() || !cursorShown_) return;
-    QPainter painter(this);
-    const QRect square(contentsRect().topLeft() + SquareTopLeft(cursor_.Square()),
-                       QSize(kTile, kTile));
-    const QRect ring = square.adjusted(-1, -1, 1, 1);
-    const QColor colour = palette().color(QPalette::Highlight);
-    for (int inset = 0; inset < kCursorWidth; ++inset) {
-        painter.setPen(colour);
-        painter.drawRect(ring.adjusted(inset, inset, -inset - 1, -inset - 1));
-    }
+// The cursor moves before the click is handled, so that a screen reader is
+// on the clicked square when the click's news comes.
+void BoardBox::mouseReleaseEvent(QMouseEvent* event) {
+    PointAtRealPointer(*event);
+    FollowClick(*event);
+    PictureBox::mouseReleaseEvent(event);
+}
+
+// Drawn into the image presented, so that on a scaled display the ring covers
+// exactly the device pixels of the picture's pixels it was chosen against.
+QImage BoardBox::PresentedImage() const {
+    const QImage image = PictureBox::PresentedImage();
+    return hasFocus() && cursorShown_ ? WithCursorRing(image, cursor_.Square()) : image;
 }
 
 void BoardBox::focusInEvent(QFocusEvent* event) {
     PictureBox::focusInEvent(event);
     update();
-    // Qt tells of the board's own focus once this returns; the square's
-    // focus must come after it to stay with the screen reader.
-    QMetaObject::invokeMethod(
-        this, [this] { if (hasFocus()) AccessibleBoard::FocusCursorSquare(*this); },
-        Qt::QueuedConnection);
 }
 
 void BoardBox::focusOutEvent(QFocusEvent* event) {
@@ -138,8 +171,9 @@ void BoardBox::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-void BoardBox::AnnounceRedrawnSquares() {
-    AccessibleBoard::NameSquares(*this, view_.TakeChanged());
+void BoardBox::TellRedrawnSquares() {
+    const std::vector<Coord> squares = shown_.TakeChanged();
+    if (!squares.empty()) emit SquaresRedrawn(squares);
 }
 
 }  // namespace seawrangler
