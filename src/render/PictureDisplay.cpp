@@ -8,7 +8,6 @@
 #include "render/BoardDrawing.h"
 #include "render/BoardGeometry.h"
 #include "render/MessagePanelDrawing.h"
-#include "render/SoundPlayer.h"
 
 namespace seawrangler {
 namespace {
@@ -24,12 +23,6 @@ Picture MakeMessagesPicture() {
 }
 
 }  // namespace
-
-PictureDisplay::PictureDisplay(ImageHolders holders, SoundPlayer& sound, PauseFunction pause)
-    : PictureDisplay(
-          std::move(holders),
-          [&sound](int id, const QString& type) { sound.PlayResourceSound(id, type); },
-          std::move(pause)) {}
 
 PictureDisplay::PictureDisplay(ImageHolders holders, PlaySoundFunction playSound,
                                PauseFunction pause)

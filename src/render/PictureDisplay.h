@@ -12,8 +12,6 @@
 
 namespace seawrangler {
 
-class SoundPlayer;
-
 // The message panel's picture: three lines of text below the boards.
 inline constexpr int kMessagesWidth = 610;
 inline constexpr int kMessagesHeight = 57;
@@ -22,7 +20,6 @@ class PictureDisplay final : public GameDisplay {
 public:
     // The board pictures take the application's palette and font, so a
     // QGuiApplication must exist.
-    PictureDisplay(ImageHolders holders, SoundPlayer& sound, PauseFunction pause = SleepThread);
     PictureDisplay(ImageHolders holders, PlaySoundFunction playSound,
                    PauseFunction pause = SleepThread);
     PictureDisplay(const PictureDisplay&) = delete;

@@ -17,7 +17,7 @@
 #include "render/BoardGeometry.h"
 #include "render/ImageHolders.h"
 #include "render/SchemeColors.h"
-#include "render/ShellOpen.h"
+#include "open/ShellOpen.h"
 #include "ui/Narration.h"
 #include "ui/PointerFeedback.h"
 #include "ui/WindowFonts.h"

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "core/RandomSource.h"
-#include "render/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 #include "ui/BoundedExit.h"
 #include "ui/HeldStartupMessages.h"
 #include "ui/Main.h"

@@ -16,7 +16,7 @@
 #include <span>
 #include <vector>
 
-#include "render/WaveImage.h"
+#include "sound/WaveImage.h"
 
 namespace {
 

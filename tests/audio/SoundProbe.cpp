@@ -16,7 +16,7 @@
 
 #include "TestTime.h"
 #include "render/Explosion.h"
-#include "render/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 
 namespace {
 

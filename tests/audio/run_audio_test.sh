@@ -13,6 +13,8 @@
 # missing:    a resource that does not exist: silence.
 # damaged:    a truncated wave image: silence, not the part that is there.
 # no-server:  no sound server at all: the probe stays silent and exits 0.
+# no-module:  the probe alone, away from the sound module: silent, exits 0.
+# Where the probe is silent, it must say why under seawrangler.sound.
 # quit-while-playing: the probe ends 300 ms into the sound, many times over,
 #             a few at once; every run must exit 0.
 set -eu
@@ -29,12 +31,18 @@ hold_ms=504          # nine frames of 56 ms
 # The explosion is 2135 ms: 21 whole 100 ms windows, one more where it
 # straddles a boundary; the quiet end of the tail may fall under the threshold.
 # The explosion's image is 23584 bytes; the damaged one 3000.
+explains=
 case "$mode" in
     played)     args="";                        says="playback started"; bytes=23584; min=18; max=24 ;;
     second-hit) args="--hold $hold_ms --again"; says="playback started"; bytes=23584; min=23; max=30 ;;
-    missing)    args="--sound 102 WAVE";        says="silent";           bytes=0;     min=0;  max=0 ;;
-    damaged)    args="--sound 1 TEST";          says="silent";           bytes=3000;  min=0;  max=0 ;;
-    no-server)  args="";                        says="silent";           bytes=23584 ;;
+    missing)    args="--sound 102 WAVE";        says="silent";           bytes=0;     min=0;  max=0
+                explains="silent: no sound resource WAVE 102" ;;
+    damaged)    args="--sound 1 TEST";          says="silent";           bytes=3000;  min=0;  max=0
+                explains="silent: sound resource TEST 1 is no wave image" ;;
+    no-server)  args="";                        says="silent";           bytes=23584
+                explains="silent: no stream on the sound server" ;;
+    no-module)  args="";                        says="silent";           bytes=23584
+                explains="silent: no sound module" ;;
     quit-while-playing) args="--quit-after 300"; says="playback started"; bytes=23584 ;;
     *) echo "unknown mode $mode"; exit 2 ;;
 esac
@@ -60,6 +68,7 @@ printf 'autospawn = no\n' > "$work/client.conf"
 export PULSE_CLIENTCONFIG="$work/client.conf"
 export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+export QT_LOGGING_RULES="seawrangler.sound.info=true"
 
 run_probe() {
     # shellcheck disable=SC2086 # args holds separate words
@@ -69,12 +78,21 @@ run_probe() {
     grep -qx "$says" "$work/probe.out" || { echo "expected: $says"; exit 1; }
     grep -qx "sound data: $bytes bytes" "$work/probe.out" || { echo "expected $bytes bytes loaded"; exit 1; }
     grep -qx "events waited" "$work/probe.out" || { echo "expected: events waited"; exit 1; }
+    [ -z "$explains" ] || grep -q "$explains" "$work/probe.err" || {
+        echo "expected the probe to say: $explains"; cat "$work/probe.err"; exit 1; }
 }
 
-if [ "$mode" = no-server ]; then
-    run_probe
-    exit 0
-fi
+case "$mode" in
+    no-server)
+        run_probe
+        exit 0 ;;
+    no-module)
+        # The probe looks for the module from its own folder, as the game does.
+        cp "$probe" "$work/probe"
+        probe="$work/probe"
+        run_probe
+        exit 0 ;;
+esac
 
 start_sound_server "$server" probe
 

@@ -19,6 +19,9 @@
 #                     window goes on answering and ends at once when asked.
 # sound_server_returns: the server is stopped and resumed, and killed and
 #                     started again; the next hit is heard whole each time.
+# sound_sink_suspended: hits while the server's sink takes no samples hold
+#                     few threads and one stream, which is given up; the next
+#                     hit after the sink is resumed is heard whole.
 # The sound_server_ scenarios are given the file that holds the sound server's
 # process id, and may ask this script, with SIGUSR1, to kill the server and
 # start it again.

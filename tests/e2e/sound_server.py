@@ -1,6 +1,7 @@
-"""The private sound server as the sound_server_ scenarios handle it: stopped
-and resumed as a hung server would be, killed and started again by the test's
-runner (run_e2e_test.sh), and recorded while a hit plays."""
+"""The private sound server as the sound scenarios handle it: stopped and
+resumed as a hung server would be, killed and started again by the test's
+runner (run_e2e_test.sh), its sink suspended, its streams' properties read,
+and recorded while a hit plays; and what the game holds meanwhile."""
 import os
 import signal
 import subprocess
@@ -12,7 +13,8 @@ from time_scale import scaled
 
 CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "audio",
                        "check_recording.py")
-MONITOR = "e2e.monitor"
+SINK = "e2e"
+MONITOR = f"{SINK}.monitor"
 RECORD_RATE = 11025
 RESTART_TIMEOUT = scaled(20)
 RECORDING_TIMEOUT = scaled(10)
@@ -81,6 +83,50 @@ class Recording:
     def __exit__(self, *_):
         self._stop()
         self._file.close()
+
+
+def suspend_sink(suspended):
+    """As `pactl suspend-sink`: a suspended sink takes no samples, though the
+    server goes on answering."""
+    subprocess.run(["pactl", "suspend-sink", SINK, "1" if suspended else "0"], check=True)
+
+
+def stream_properties():
+    """The properties of each stream the server is playing, as pactl lists
+    them: one {name: value} a stream."""
+    listing = subprocess.run(["pactl", "list", "sink-inputs"], check=True, capture_output=True,
+                             text=True).stdout
+    streams = []
+    for line in listing.splitlines():
+        if line.startswith("Sink Input #"):
+            streams.append({})
+        elif streams and " = " in line:
+            name, value = line.strip().split(" = ", 1)
+            streams[-1][name] = value.strip('"')
+    return streams
+
+
+# Qt's global thread pool, which Qt's drawing uses: it grows with the work up
+# to one thread a core, whatever the sound does, and shrinks when idle.
+QT_POOL_THREAD = "Thread (pooled)"
+
+
+def threads(pid):
+    """How many threads the process has, Qt's pool aside."""
+    return sum(name != QT_POOL_THREAD for name in thread_names(pid))
+
+
+def thread_names(pid):
+    """The name of each thread of the process, sorted."""
+    names = []
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/comm") as comm:
+            names.append(comm.read().strip())
+    return sorted(names)
+
+
+def open_files(pid):
+    return len(os.listdir(f"/proc/{pid}/fd"))
 
 
 def timed(action):

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "render/WaveImage.h"
+#include "sound/WaveImage.h"
 
 namespace {
 

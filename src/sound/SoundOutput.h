@@ -3,7 +3,7 @@
 // sound, so the sound server's libraries stay out of the program's start.
 #pragma once
 
-#include "render/WaveImage.h"
+#include "sound/WaveImage.h"
 
 namespace seawrangler {
 

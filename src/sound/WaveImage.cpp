@@ -1,6 +1,6 @@
 // Walks the chunks of a RIFF/WAVE image. Every size read from the image is
 // checked against the bytes actually there before it is used.
-#include "render/WaveImage.h"
+#include "sound/WaveImage.h"
 
 #include <string_view>
 

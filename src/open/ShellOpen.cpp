@@ -5,7 +5,7 @@
 // the desktop's portal can reach the user's browser, and without xdg-open Qt
 // knows other ways to the desktop's browser; there Qt opens the address, and
 // says only whether it could hand it on.
-#include "render/ShellOpen.h"
+#include "open/ShellOpen.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -2,7 +2,7 @@
 // module, which is loaded with the first sound: the sound server's libraries
 // would lengthen the program's start for a sound that comes only with the
 // first hit.
-#include "render/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,8 @@
 #include <span>
 #include <system_error>
 
-#include "render/WaveImage.h"
+#include "sound/SoundLog.h"
+#include "sound/WaveImage.h"
 
 namespace seawrangler {
 namespace {
@@ -46,18 +47,26 @@ std::optional<QString> SoundSinkModulePath() {
 
 SoundPlayer::SoundPlayer() = default;
 
-// The output cuts off the last sound and waits for nothing; the module stays
-// loaded until the process ends, for the workers still running its code.
+// The output cuts off the last sound and ends its thread, waiting a bounded
+// time; the module stays loaded until the process ends, for a thread that was
+// left to end with it.
 SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::PlayResourceSound(int id, const QString& type) {
     auto image = LoadResource(id, type);
-    if (!image) return;
+    if (!image) {
+        qCInfo(SoundLog, "silent: no sound resource %s %d", qUtf8Printable(type), id);
+        return;
+    }
     // A new sound cuts off the last, even one that cannot be played.
     if (output_) output_->Stop();
     soundData = std::move(*image);
     const auto wave = WaveImage::Parse(BytesOf(soundData));
-    if (!wave) return;
+    if (!wave) {
+        qCInfo(SoundLog, "silent: sound resource %s %d is no wave image that can be played",
+               qUtf8Printable(type), id);
+        return;
+    }
     if (SoundOutput* output = Output()) output->Play(*wave, soundData.constData() + wave->dataOffset);
 }
 
@@ -67,15 +76,26 @@ bool SoundPlayer::IsPlaying() const { return output_ && output_->IsPlaying(); }
 // looked for again.
 SoundOutput* SoundPlayer::Output() {
     if (!output_ && !outputMissing_) {
-        if (const auto path = SoundSinkModulePath()) {
-            QLibrary module(*path);
-            const auto create =
-                reinterpret_cast<NewSoundOutputFunction>(module.resolve(kNewSoundOutputSymbol));
-            if (create) output_.reset(create());
-        }
+        output_ = LoadOutput();
         outputMissing_ = !output_;
     }
     return output_.get();
+}
+
+std::unique_ptr<SoundOutput> SoundPlayer::LoadOutput() {
+    const auto path = SoundSinkModulePath();
+    if (!path) {
+        qCInfo(SoundLog, "silent: the program's own file is not known, nor its sound module");
+        return nullptr;
+    }
+    QLibrary module(*path);
+    const auto create =
+        reinterpret_cast<NewSoundOutputFunction>(module.resolve(kNewSoundOutputSymbol));
+    if (!create) {
+        qCInfo(SoundLog, "silent: no sound module: %s", qUtf8Printable(module.errorString()));
+        return nullptr;
+    }
+    return std::unique_ptr<SoundOutput>(create());
 }
 
 }  // namespace seawrangler

@@ -1,6 +1,6 @@
 // Wave images: the built-in explosion reads with its exact format; damaged,
 // truncated and foreign images are refused; nothing ever reads out of bounds.
-#include "render/WaveImage.h"
+#include "sound/WaveImage.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "render/SoundOutput.h"
+#include "sound/SoundOutput.h"
 
 namespace seawrangler {
 
@@ -18,8 +18,8 @@ public:
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     // Loads the resource ":/<type>/<id>" and starts it. A missing resource,
-    // a damaged image or no audio output leaves the program silent, without
-    // a word.
+    // a damaged image or no audio output leaves the program silent, and
+    // says why under seawrangler.sound, at the level of information.
     void PlayResourceSound(int id, const QString& type);
 
     // Whether a sound is being played right now; a sound just started is
@@ -30,6 +30,7 @@ public:
 
 private:
     SoundOutput* Output();
+    static std::unique_ptr<SoundOutput> LoadOutput();
 
     QByteArray soundData;
     std::unique_ptr<SoundOutput> output_;

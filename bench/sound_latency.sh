@@ -1,0 +1,39 @@
+#!/bin/sh
+# The explosion's sound from a hit to its first sample on the sound server,
+# beside the desktop's own player, paplay, of the same file: on a private
+# PulseAudio and on PipeWire's PulseAudio server in turn, each with a null
+# sink whose monitor is recorded (tests/audio/sound_server.sh).
+#   sound_latency.sh <seawrangler-sound-hits> [hits]
+set -eu
+
+hits_program=$(realpath "$1")
+hits=${2:-20}
+here=$(cd "$(dirname "$0")" && pwd)
+wave="$here/../assets/sounds/explosion.wav"
+. "$here/../tests/e2e/time_scale.sh"
+. "$here/../tests/audio/sound_server.sh"
+
+work=
+cleanup() {
+    stop_sound_server
+    [ -n "$work" ] && rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+for server in pulseaudio pipewire; do
+    work=$(mktemp -d)
+    # Everything the servers and their clients look for stays inside $work.
+    export HOME="$work"
+    export XDG_RUNTIME_DIR="$work/run"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    printf 'autospawn = no\n' > "$work/client.conf"
+    export PULSE_CLIENTCONFIG="$work/client.conf"
+    export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+    unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+    start_sound_server "$server" bench
+    python3 -B "$here/sound_latency.py" "$hits_program" "$wave" bench.monitor "$hits" "$server"
+    stop_sound_server
+    rm -rf "$work"
+    work=
+done
