@@ -1,0 +1,22 @@
+// The desktop's buses, asked before Qt connects to them: one that takes a
+// connection and then says nothing would hold the window back for as long as
+// it stays stopped, and the program deaf to the session's end.
+#pragma once
+
+#include <chrono>
+
+namespace seawrangler {
+
+// The one wait at start that may take longer than a few milliseconds; it
+// ends before there is any window. A running bus answers within a
+// millisecond, on a loaded machine within a few.
+inline constexpr std::chrono::milliseconds kBusAnswerLimit{500};
+
+// Probes the session bus and the accessibility bus the environment names,
+// side by side, each for at most kBusAnswerLimit. Qt is pointed away from a
+// bus that does not answer, which is said on stderr in a line of its own;
+// the programs the game starts are still given its address. Call first in
+// main, before any thread or anything of Qt's.
+void TurnAwayFromSilentBuses();
+
+}  // namespace seawrangler
