@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Starts the game while a bus of the desktop is stopped (SIGSTOP): the
+session bus, and then the accessibility bus that AT_SPI_BUS_ADDRESS names.
+Each time the window must appear within 3 s and play, and stderr must say in
+one line which bus the game goes without. SIGTERM, SIGINT and SIGHUP end the
+game at once: sent while it still waits for the stopped bus's answer, before
+its event loop runs, each ends it as the signal ends a process by default;
+sent once the window plays, each quits it with status 0.
+    buses_hung_at_start.py <seawrangler> <work dir> <assets dir>"""
+import os
+import signal
+import sys
+import time
+
+import desktop
+from desktop_buses import accessibility_bus, session_bus_pid, stopped
+from game_window import CAPTION, GameProcess, GameWindow, check
+from time_scale import scaled
+
+WINDOW_TIMEOUT = scaled(3)
+SIGNAL_EXIT_TIMEOUT = scaled(1)
+# Half the time the game gives a bus to answer: it is still waiting then.
+WHILE_WAITING_FOR_THE_BUS = 0.25
+SESSION_SIGNALS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
+
+
+def said_once(game, variable):
+    lines = [line for line in game.output().splitlines() if variable in line]
+    check(len(lines) == 1, f"{len(lines)} lines name {variable}:\n{game.output()}")
+    return lines[0]
+
+
+def signal_before_the_loop(game_path, environment, signal_number):
+    with GameProcess(game_path, environment) as game:
+        time.sleep(WHILE_WAITING_FOR_THE_BUS)
+        check(game.status() is None, f"the game ended by itself:\n{game.output()}")
+        os.kill(game.pid, signal_number)
+        game.expect_exit(-signal_number, SIGNAL_EXIT_TIMEOUT)
+
+
+def signal_while_playing(game_path, assets, environment, signal_number, variable):
+    """How long the window took to appear, and what the game said."""
+    with GameProcess(game_path, environment) as game:
+        try:
+            started = time.monotonic()
+            window = desktop.find_window(CAPTION, WINDOW_TIMEOUT)
+            shown_after = time.monotonic() - started
+            GameWindow(desktop.Display(), window, assets).lay_ship((1, 1), (2, 1))
+            os.kill(game.pid, signal_number)
+            game.expect_exit(0, SIGNAL_EXIT_TIMEOUT)
+            return shown_after, said_once(game, variable)
+        except AssertionError:
+            print(f"the game said:\n{game.output()}")
+            raise
+
+
+def main():
+    game_path, work, assets = sys.argv[1:4]
+    # Asked for while the session bus still answers.
+    accessibility_address, accessibility_pid = accessibility_bus()
+    cases = (("DBUS_SESSION_BUS_ADDRESS", session_bus_pid(work), {}),
+             ("AT_SPI_BUS_ADDRESS", accessibility_pid, {"AT_SPI_BUS_ADDRESS": accessibility_address}))
+    for variable, bus_pid, environment in cases:
+        with stopped(bus_pid):
+            for signal_number in SESSION_SIGNALS:
+                name = signal.Signals(signal_number).name
+                signal_before_the_loop(game_path, environment, signal_number)
+                print(f"{variable}'s bus stopped: {name} while the game waited for it ended the"
+                      " game as by default")
+                shown_after, said = signal_while_playing(game_path, assets, environment,
+                                                         signal_number, variable)
+                print(f"{variable}'s bus stopped: the window came after {shown_after:.2f} s and"
+                      f" played; {name} quit it with status 0")
+        print(f"the game said: {said!r}")
+
+
+if __name__ == "__main__":
+    main()
