@@ -2,7 +2,8 @@
 """Starts the game while a bus of the desktop is stopped (SIGSTOP): the
 session bus, and then the accessibility bus that AT_SPI_BUS_ADDRESS names.
 Each time the window must appear within 3 s and play, and stderr must say in
-one line which bus the game goes without. SIGTERM, SIGINT and SIGHUP end the
+one line which bus the game goes without; the link's opener is still given
+the session bus's address as the desktop gave it. SIGTERM, SIGINT and SIGHUP end the
 game at once: sent while it still waits for the stopped bus's answer, before
 its event loop runs, each ends it as the signal ends a process by default;
 sent once the window plays, each quits it with status 0.
@@ -10,11 +11,13 @@ sent once the window plays, each quits it with status 0.
 import os
 import signal
 import sys
+import tempfile
 import time
 
 import desktop
 from desktop_buses import accessibility_bus, session_bus_pid, stopped
 from game_window import CAPTION, GameProcess, GameWindow, check
+from open_link import StandIn
 from time_scale import scaled
 
 WINDOW_TIMEOUT = scaled(3)
@@ -54,6 +57,22 @@ def signal_while_playing(game_path, assets, environment, signal_number, variable
             raise
 
 
+def opener_gets_the_desktops_address(game_path, assets, programs):
+    given = os.path.join(programs, "bus-address")
+    stand_in = StandIn(programs, f'printf %s "$DBUS_SESSION_BUS_ADDRESS" > "{given}"')
+    with GameProcess(game_path, {"PATH": programs}) as game:
+        window = GameWindow(desktop.Display(), desktop.find_window(CAPTION, WINDOW_TIMEOUT), assets)
+        window.click_link()
+        _, opener_pid = stand_in.wait_until_started()
+        desktop.wait_until(lambda: not os.path.exists(f"/proc/{opener_pid}"), WINDOW_TIMEOUT,
+                           "the opener to end")
+        with open(given) as address:
+            check(address.read() == os.environ["DBUS_SESSION_BUS_ADDRESS"],
+                  "the opener was not given the desktop's session bus")
+        window.quit_from_menu()
+        game.expect_exit(0)
+
+
 def main():
     game_path, work, assets = sys.argv[1:4]
     # Asked for while the session bus still answers.
@@ -71,6 +90,10 @@ def main():
                                                          signal_number, variable)
                 print(f"{variable}'s bus stopped: the window came after {shown_after:.2f} s and"
                       f" played; {name} quit it with status 0")
+            if variable == "DBUS_SESSION_BUS_ADDRESS":
+                with tempfile.TemporaryDirectory() as programs:
+                    opener_gets_the_desktops_address(game_path, assets, programs)
+                print("the link's opener was given the desktop's session bus")
         print(f"the game said: {said!r}")
 
 
