@@ -11,7 +11,7 @@ namespace seawrangler {
 namespace {
 
 // "NAME=value" as the desktop gave each variable that this process changed.
-std::vector<std::string>& DesktopsEntries() {
+std::vector<std::string>& DesktopsValues() {
     static std::vector<std::string> entries;
     return entries;
 }
@@ -22,13 +22,13 @@ std::string_view NameOf(std::string_view entry) { return entry.substr(0, entry.f
 
 void SetForThisProcessOnly(const char* variable, const char* value) {
     if (const char* given = std::getenv(variable)) {
-        DesktopsEntries().push_back(std::string(variable) + '=' + given);
+        DesktopsValues().push_back(std::string(variable) + '=' + given);
     }
     setenv(variable, value, 1);
 }
 
 ChildEnvironment::ChildEnvironment() {
-    const std::vector<std::string>& desktops = DesktopsEntries();
+    const std::vector<std::string>& desktops = DesktopsValues();
     entries_ = desktops;
     for (char** entry = environ; *entry; ++entry) {
         const std::string_view name = NameOf(*entry);

@@ -12,12 +12,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
 
 #include "ui/BusAddress.h"
+#include "ui/PollTimeout.h"
 
 namespace seawrangler {
 namespace {
@@ -43,16 +43,11 @@ private:
     int fd_;
 };
 
-int MillisecondsLeft(Clock::time_point deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
-}
-
 // Whether the socket is ready for events before the deadline.
 bool ReadyBefore(int fd, short events, Clock::time_point deadline) {
     for (;;) {
         pollfd ready{fd, events, 0};
-        const int result = poll(&ready, 1, MillisecondsLeft(deadline));
+        const int result = poll(&ready, 1, PollTimeoutUntil(deadline));
         if (result >= 0) return result > 0;
         if (errno != EINTR) return false;
     }

@@ -11,8 +11,9 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <algorithm>
 #include <optional>
+
+#include "ui/PollTimeout.h"
 
 namespace seawrangler {
 namespace {
@@ -37,15 +38,9 @@ struct sigaction Action(void (*handler)(int)) {
 // The next byte in the pipe, or none if the deadline, when there is one,
 // passes first.
 std::optional<char> NextByte(std::optional<std::chrono::steady_clock::time_point> deadline) {
-    using std::chrono::milliseconds;
     for (;;) {
-        int timeout = -1;
-        if (deadline) {
-            const auto left = std::chrono::ceil<milliseconds>(*deadline - std::chrono::steady_clock::now());
-            timeout = static_cast<int>(std::max<milliseconds::rep>(left.count(), 0));
-        }
         pollfd readable{signalPipe[0], POLLIN, 0};
-        const int ready = poll(&readable, 1, timeout);
+        const int ready = poll(&readable, 1, deadline ? PollTimeoutUntil(*deadline) : -1);
         if (ready == 0) return std::nullopt;
         char byte = kLoopEnded;
         if (ready > 0 && read(signalPipe[0], &byte, 1) == 1) return byte;
