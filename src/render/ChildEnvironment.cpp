@@ -2,39 +2,53 @@
 // copy of the environment each time a program is started.
 #include "render/ChildEnvironment.h"
 
-#include <cstdlib>
+#include <QByteArray>
+#include <QtGlobal>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 extern char** environ;
 
 namespace seawrangler {
 namespace {
 
-// "NAME=value" as the desktop gave each variable that this process changed.
-std::vector<std::string>& DesktopsValues() {
-    static std::vector<std::string> entries;
-    return entries;
+struct DesktopsValue {
+    std::string name;
+    std::optional<std::string> value;  // none where the desktop did not set it
+};
+
+std::vector<DesktopsValue>& DesktopsValues() {
+    static std::vector<DesktopsValue> values;
+    return values;
 }
 
 std::string_view NameOf(std::string_view entry) { return entry.substr(0, entry.find('=')); }
 
+bool Changed(std::string_view name) {
+    for (const DesktopsValue& given : DesktopsValues()) {
+        if (given.name == name) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void SetForThisProcessOnly(const char* variable, const char* value) {
-    if (const char* given = std::getenv(variable)) {
-        DesktopsValues().push_back(std::string(variable) + '=' + given);
+    if (!Changed(variable)) {
+        std::optional<std::string> given;
+        if (qEnvironmentVariableIsSet(variable)) given = qgetenv(variable).toStdString();
+        DesktopsValues().push_back({variable, std::move(given)});
     }
-    setenv(variable, value, 1);
+    qputenv(variable, QByteArray(value));
 }
 
 ChildEnvironment::ChildEnvironment() {
-    const std::vector<std::string>& desktops = DesktopsValues();
-    entries_ = desktops;
+    for (const DesktopsValue& given : DesktopsValues()) {
+        if (given.value) entries_.push_back(given.name + '=' + *given.value);
+    }
     for (char** entry = environ; *entry; ++entry) {
-        const std::string_view name = NameOf(*entry);
-        bool changed = false;
-        for (const std::string& given : desktops) changed = changed || NameOf(given) == name;
-        if (!changed) entries_.emplace_back(*entry);
+        if (!Changed(NameOf(*entry))) entries_.emplace_back(*entry);
     }
     for (std::string& entry : entries_) pointers_.push_back(entry.data());
     pointers_.push_back(nullptr);

@@ -9,8 +9,9 @@
 namespace seawrangler {
 
 // Sets variable to value in this process's environment, while programs
-// started later still get the value it had. Call before any thread starts,
-// as for setenv.
+// started later still get the value it had, or go without it as before. As
+// qputenv it is safe against Qt's readers of the environment, not against
+// the libraries that call getenv: call it before anything reads variable.
 void SetForThisProcessOnly(const char* variable, const char* value);
 
 class ChildEnvironment {

@@ -4,9 +4,12 @@
 // that connects nowhere, rather than by clearing the variable.
 #include "ui/SilentBuses.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,16 +29,42 @@ struct DesktopBus {
     const char* without;  // what the game goes without
 };
 
-constexpr DesktopBus kBuses[] = {
-    {"DBUS_SESSION_BUS_ADDRESS", "the session bus", "and a screen reader may not find it"},
-    {"AT_SPI_BUS_ADDRESS", "the accessibility bus", "out of a screen reader's reach"},
-};
+constexpr DesktopBus kSessionBus = {"DBUS_SESSION_BUS_ADDRESS", "the session bus (DBUS_SESSION_BUS_ADDRESS)",
+                                    "and a screen reader may not find it"};
+constexpr DesktopBus kAccessibilityBus = {"AT_SPI_BUS_ADDRESS", "the accessibility bus (AT_SPI_BUS_ADDRESS)",
+                                          "out of a screen reader's reach"};
+constexpr DesktopBus kBuses[] = {kSessionBus, kAccessibilityBus};
+constexpr DesktopBus kSessionsAccessibilityBus = {kAccessibilityBus.variable,
+                                                  "the accessibility bus that the session bus names",
+                                                  kAccessibilityBus.without};
+
+// Where the session bus names the accessibility bus: the service that starts
+// that bus, and asked for it, tells where it listens.
+const QString kAccessibilityService = QStringLiteral("org.a11y.Bus");
+const QString kAccessibilityPath = QStringLiteral("/org/a11y/bus");
 
 void SayTurnedAway(const DesktopBus& bus) {
-    const std::string line = std::string("seawrangler: ") + bus.name + " (" + bus.variable +
-                             ") did not answer within " + std::to_string(kBusAnswerLimit.count()) +
-                             " ms; the game starts without it, " + bus.without + "\n";
+    const std::string line = std::string("seawrangler: ") + bus.name + " did not answer within " +
+                             std::to_string(kBusAnswerLimit.count()) + " ms; the game starts without it, " +
+                             bus.without + "\n";
     std::fputs(line.c_str(), stderr);
+}
+
+void TurnAway(const DesktopBus& bus) {
+    SetForThisProcessOnly(bus.variable, kNowhere);
+    SayTurnedAway(bus);
+}
+
+// The first value of the session bus's answer, if it answers within the
+// limit.
+std::optional<QVariant> AskSessionBus(const QString& service, const QString& path, const QString& interface,
+                                      const QString& method, const QVariantList& arguments = {}) {
+    QDBusMessage question = QDBusMessage::createMethodCall(service, path, interface, method);
+    question.setArguments(arguments);
+    const QDBusMessage answer = QDBusConnection::sessionBus().call(
+        question, QDBus::Block, static_cast<int>(kBusAnswerLimit.count()));
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty()) return std::nullopt;
+    return answer.arguments().front();
 }
 
 }  // namespace
@@ -49,9 +78,24 @@ void TurnAwayFromSilentBuses() {
                                              kBusAnswerLimit));
     }
     for (auto& [bus, silent] : probes) {
-        if (!silent.get()) continue;
-        SetForThisProcessOnly(bus->variable, kNowhere);
-        SayTurnedAway(*bus);
+        if (silent.get()) TurnAway(*bus);
+    }
+}
+
+// Only where the service already runs: asked for the address, the session
+// bus would start it, which Qt leaves to a screen reader.
+void TurnAwayFromASilentAccessibilityBusOfTheSession() {
+    if (qEnvironmentVariableIsSet(kAccessibilityBus.variable) || !QDBusConnection::sessionBus().isConnected()) {
+        return;
+    }
+    const QString bus = QStringLiteral("org.freedesktop.DBus");
+    const std::optional<QVariant> running = AskSessionBus(bus, QStringLiteral("/org/freedesktop/DBus"), bus,
+                                                          QStringLiteral("NameHasOwner"), {kAccessibilityService});
+    if (!running || !running->toBool()) return;
+    const std::optional<QVariant> address = AskSessionBus(kAccessibilityService, kAccessibilityPath,
+                                                          kAccessibilityService, QStringLiteral("GetAddress"));
+    if (address && BusStaysSilent(address->toString().toStdString(), kBusAnswerLimit)) {
+        TurnAway(kSessionsAccessibilityBus);
     }
 }
 

@@ -19,4 +19,11 @@ inline constexpr std::chrono::milliseconds kBusAnswerLimit{500};
 // main, before any thread or anything of Qt's.
 void TurnAwayFromSilentBuses();
 
+// Where the environment names no accessibility bus, Qt asks the session bus
+// for its address once the service that starts it runs, and connects to it
+// on the GUI thread, the event loop running. That address is asked for and
+// probed the same way, and a silent bus turned away. Call once the
+// application object exists, before the first control.
+void TurnAwayFromASilentAccessibilityBusOfTheSession();
+
 }  // namespace seawrangler

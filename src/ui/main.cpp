@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     // Ties the window to its desktop entry, for the desktop's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(SEAWRANGLER_APP_ID));
     QApplication app(argc, argv);
+    seawrangler::TurnAwayFromASilentAccessibilityBusOfTheSession();
     startupMessages.Release();
     const seawrangler::RepeatedWarnings repeatedWarnings;
     // Outlives the window, which plays through it.

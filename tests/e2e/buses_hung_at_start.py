@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Starts the game while a bus of the desktop is stopped (SIGSTOP): the
-session bus, and then the accessibility bus that AT_SPI_BUS_ADDRESS names.
+session bus; the accessibility bus that AT_SPI_BUS_ADDRESS names; and the
+accessibility bus that the session bus names, the variable not set.
 Each time the window must appear within 3 s and play, and stderr must say in
 one line which bus the game goes without; the link's opener is still given
 the session bus's address as the desktop gave it. SIGTERM, SIGINT and SIGHUP end the
@@ -27,9 +28,9 @@ WHILE_WAITING_FOR_THE_BUS = 0.25
 SESSION_SIGNALS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
 
 
-def said_once(game, variable):
-    lines = [line for line in game.output().splitlines() if variable in line]
-    check(len(lines) == 1, f"{len(lines)} lines name {variable}:\n{game.output()}")
+def said_once(game, bus):
+    lines = [line for line in game.output().splitlines() if bus in line]
+    check(len(lines) == 1, f"{len(lines)} lines name {bus}:\n{game.output()}")
     return lines[0]
 
 
@@ -41,7 +42,7 @@ def signal_before_the_loop(game_path, environment, signal_number):
         game.expect_exit(-signal_number, SIGNAL_EXIT_TIMEOUT)
 
 
-def signal_while_playing(game_path, assets, environment, signal_number, variable):
+def signal_while_playing(game_path, assets, environment, signal_number, bus):
     """How long the window took to appear, and what the game said."""
     with GameProcess(game_path, environment) as game:
         try:
@@ -51,7 +52,7 @@ def signal_while_playing(game_path, assets, environment, signal_number, variable
             GameWindow(desktop.Display(), window, assets).lay_ship((1, 1), (2, 1))
             os.kill(game.pid, signal_number)
             game.expect_exit(0, SIGNAL_EXIT_TIMEOUT)
-            return shown_after, said_once(game, variable)
+            return shown_after, said_once(game, bus)
         except AssertionError:
             print(f"the game said:\n{game.output()}")
             raise
@@ -77,20 +78,24 @@ def main():
     game_path, work, assets = sys.argv[1:4]
     # Asked for while the session bus still answers.
     accessibility_address, accessibility_pid = accessibility_bus()
-    cases = (("DBUS_SESSION_BUS_ADDRESS", session_bus_pid(work), {}),
-             ("AT_SPI_BUS_ADDRESS", accessibility_pid, {"AT_SPI_BUS_ADDRESS": accessibility_address}))
-    for variable, bus_pid, environment in cases:
+    # How the game names the bus it goes without, which bus, and the
+    # environment that names it.
+    cases = (("the session bus (DBUS_SESSION_BUS_ADDRESS)", session_bus_pid(work), {}),
+             ("the accessibility bus (AT_SPI_BUS_ADDRESS)", accessibility_pid,
+              {"AT_SPI_BUS_ADDRESS": accessibility_address}),
+             ("the accessibility bus that the session bus names", accessibility_pid, {}))
+    for bus, bus_pid, environment in cases:
         with stopped(bus_pid):
             for signal_number in SESSION_SIGNALS:
                 name = signal.Signals(signal_number).name
                 signal_before_the_loop(game_path, environment, signal_number)
-                print(f"{variable}'s bus stopped: {name} while the game waited for it ended the"
-                      " game as by default")
+                print(f"{bus} stopped: {name} while the game waited for it ended the game as"
+                      " by default")
                 shown_after, said = signal_while_playing(game_path, assets, environment,
-                                                         signal_number, variable)
-                print(f"{variable}'s bus stopped: the window came after {shown_after:.2f} s and"
-                      f" played; {name} quit it with status 0")
-            if variable == "DBUS_SESSION_BUS_ADDRESS":
+                                                         signal_number, bus)
+                print(f"{bus} stopped: the window came after {shown_after:.2f} s and played;"
+                      f" {name} quit it with status 0")
+            if bus_pid == session_bus_pid(work):
                 with tempfile.TemporaryDirectory() as programs:
                     opener_gets_the_desktops_address(game_path, assets, programs)
                 print("the link's opener was given the desktop's session bus")
