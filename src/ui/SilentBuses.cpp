@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,10 +36,13 @@ constexpr DesktopBus kBuses[] = {kSessionBus, kAccessibilityBus};
 constexpr DesktopBus kSessionsAccessibilityBus = {kAccessibilityBus.variable,
                                                   "the accessibility bus that the session bus names",
                                                   kAccessibilityBus.without};
+constexpr DesktopBus kAccessibilityService = {kAccessibilityBus.variable,
+                                              "the session bus's accessibility service (org.a11y.Bus)",
+                                              kAccessibilityBus.without};
 
 // Where the session bus names the accessibility bus: the service that starts
 // that bus, and asked for it, tells where it listens.
-const QString kAccessibilityService = QStringLiteral("org.a11y.Bus");
+const QString kAccessibilityServiceName = QStringLiteral("org.a11y.Bus");
 const QString kAccessibilityPath = QStringLiteral("/org/a11y/bus");
 
 void SayTurnedAway(const DesktopBus& bus) {
@@ -55,16 +57,17 @@ void TurnAway(const DesktopBus& bus) {
     SayTurnedAway(bus);
 }
 
-// The first value of the session bus's answer, if it answers within the
-// limit.
-std::optional<QVariant> AskSessionBus(const QString& service, const QString& path, const QString& interface,
-                                      const QString& method, const QVariantList& arguments = {}) {
+// The session bus's answer, or the error it gave in its place: NoReply
+// when nothing answered within the limit.
+QDBusMessage AskSessionBus(const QString& service, const QString& path, const QString& interface,
+                           const QString& method, const QVariantList& arguments = {}) {
     QDBusMessage question = QDBusMessage::createMethodCall(service, path, interface, method);
     question.setArguments(arguments);
-    const QDBusMessage answer = QDBusConnection::sessionBus().call(
-        question, QDBus::Block, static_cast<int>(kBusAnswerLimit.count()));
-    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().isEmpty()) return std::nullopt;
-    return answer.arguments().front();
+    return QDBusConnection::sessionBus().call(question, QDBus::Block, static_cast<int>(kBusAnswerLimit.count()));
+}
+
+bool Answered(const QDBusMessage& answer) {
+    return answer.type() == QDBusMessage::ReplyMessage && !answer.arguments().isEmpty();
 }
 
 }  // namespace
@@ -83,18 +86,23 @@ void TurnAwayFromSilentBuses() {
 }
 
 // Only where the service already runs: asked for the address, the session
-// bus would start it, which Qt leaves to a screen reader.
+// bus would start it, which Qt leaves to a screen reader. A service that
+// does not answer would hold Qt as long as the bus it starts.
 void TurnAwayFromASilentAccessibilityBusOfTheSession() {
     if (qEnvironmentVariableIsSet(kAccessibilityBus.variable) || !QDBusConnection::sessionBus().isConnected()) {
         return;
     }
     const QString bus = QStringLiteral("org.freedesktop.DBus");
-    const std::optional<QVariant> running = AskSessionBus(bus, QStringLiteral("/org/freedesktop/DBus"), bus,
-                                                          QStringLiteral("NameHasOwner"), {kAccessibilityService});
-    if (!running || !running->toBool()) return;
-    const std::optional<QVariant> address = AskSessionBus(kAccessibilityService, kAccessibilityPath,
-                                                          kAccessibilityService, QStringLiteral("GetAddress"));
-    if (address && BusStaysSilent(address->toString().toStdString(), kBusAnswerLimit)) {
+    const QDBusMessage running = AskSessionBus(bus, QStringLiteral("/org/freedesktop/DBus"), bus,
+                                               QStringLiteral("NameHasOwner"), {kAccessibilityServiceName});
+    if (!Answered(running) || !running.arguments().front().toBool()) return;
+    const QDBusMessage address = AskSessionBus(kAccessibilityServiceName, kAccessibilityPath,
+                                               kAccessibilityServiceName, QStringLiteral("GetAddress"));
+    if (!Answered(address)) {
+        if (address.errorName() == QStringLiteral("org.freedesktop.DBus.Error.NoReply")) {
+            TurnAway(kAccessibilityService);
+        }
+    } else if (BusStaysSilent(address.arguments().front().toString().toStdString(), kBusAnswerLimit)) {
         TurnAway(kSessionsAccessibilityBus);
     }
 }

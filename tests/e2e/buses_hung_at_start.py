@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Starts the game while a bus of the desktop is stopped (SIGSTOP): the
-session bus; the accessibility bus that AT_SPI_BUS_ADDRESS names; and the
-accessibility bus that the session bus names, the variable not set.
+session bus; the accessibility bus that AT_SPI_BUS_ADDRESS names; the
+accessibility bus that the session bus names, the variable not set; and the
+service on the session bus that starts that bus and names it.
 Each time the window must appear within 3 s and play, and stderr must say in
 one line which bus the game goes without; the link's opener is still given
 the session bus's address as the desktop gave it. SIGTERM, SIGINT and SIGHUP end the
@@ -16,7 +17,7 @@ import tempfile
 import time
 
 import desktop
-from desktop_buses import accessibility_bus, session_bus_pid, stopped
+from desktop_buses import accessibility_bus, parent_of, session_bus_pid, stopped
 from game_window import CAPTION, GameProcess, GameWindow, check
 from open_link import StandIn
 from time_scale import scaled
@@ -83,7 +84,8 @@ def main():
     cases = (("the session bus (DBUS_SESSION_BUS_ADDRESS)", session_bus_pid(work), {}),
              ("the accessibility bus (AT_SPI_BUS_ADDRESS)", accessibility_pid,
               {"AT_SPI_BUS_ADDRESS": accessibility_address}),
-             ("the accessibility bus that the session bus names", accessibility_pid, {}))
+             ("the accessibility bus that the session bus names", accessibility_pid, {}),
+             ("the session bus's accessibility service", parent_of(accessibility_pid), {}))
     for bus, bus_pid, environment in cases:
         with stopped(bus_pid):
             for signal_number in SESSION_SIGNALS:

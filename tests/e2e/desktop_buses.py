@@ -32,10 +32,17 @@ def _listening_on(path):
     return found[0]
 
 
+def parent_of(pid):
+    with open(f"/proc/{pid}/stat") as status:
+        line = status.read()
+    return int(line[line.rindex(")") + 2:].split()[1])
+
+
 def accessibility_bus():
     """The accessibility bus's address and its dbus-daemon's process id. The
     session starts the bus when it is first asked for it, listening in the
-    session's home, which no other session shares."""
+    session's home, which no other session shares; the daemon's parent is
+    the service that started it and tells where it is."""
     address = subprocess.run(
         ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
          "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
