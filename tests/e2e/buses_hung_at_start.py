@@ -2,13 +2,13 @@
 """Starts the game while a bus of the desktop is stopped (SIGSTOP): the
 session bus; the accessibility bus that AT_SPI_BUS_ADDRESS names; the
 accessibility bus that the session bus names, the variable not set; and the
-service on the session bus that starts that bus and names it.
-Each time the window must appear within 3 s and play, and stderr must say in
-one line which bus the game goes without; the link's opener is still given
-the session bus's address as the desktop gave it. SIGTERM, SIGINT and SIGHUP end the
-game at once: sent while it still waits for the stopped bus's answer, before
-its event loop runs, each ends it as the signal ends a process by default;
-sent once the window plays, each quits it with status 0.
+service on the session bus that starts that bus and names it. Each time the
+window must appear within 3 s and play, and stderr must say in one line
+which bus the game goes without; the link's opener is still given the
+session bus's address as the desktop gave it. SIGTERM, SIGINT and SIGHUP
+end the game at once: sent while it still waits for the stopped bus's
+answer, before its event loop runs, each ends it as the signal ends a
+process by default; sent once the window plays, each quits it with status 0.
     buses_hung_at_start.py <seawrangler> <work dir> <assets dir>"""
 import os
 import signal

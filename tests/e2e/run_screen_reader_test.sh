@@ -10,9 +10,10 @@
 # server stops, and with it every program the session started.
 # read_by_keys: the tree and the events of a whole game played by keys.
 # orca_by_keys: the same game with Orca running, checked on what it spoke.
-# buses_hung_at_start: started while the session bus, or the accessibility
-#   bus, is stopped (SIGSTOP); the window comes and plays, and the session's
-#   signals end the game at once, before its event loop runs and after.
+# buses_hung_at_start: started while the session bus, the accessibility bus
+#   or its service is stopped (SIGSTOP); the window comes and plays, and
+#   the session's signals end the game at once, before its event loop runs
+#   and after.
 # accessibility_bus_stops: the accessibility bus stopped during a game; keys
 #   are timed, and stderr must not grow a line a key.
 # The scenarios are given the work directory, where session-bus.pid holds
