@@ -7,9 +7,10 @@
 
 namespace seawrangler {
 
-// The one wait at start that may take longer than a few milliseconds; it
-// ends before there is any window. A running bus answers within a
-// millisecond, on a loaded machine within a few.
+// The bound on each of the start's waits for a bus, the only waits that may
+// take longer than a few milliseconds: at most two in turn before Qt starts,
+// and two after, all before there is any window. A running bus answers
+// within a millisecond, on a loaded machine within a few.
 inline constexpr std::chrono::milliseconds kBusAnswerLimit{500};
 
 // Probes the session bus and the accessibility bus the environment names,
