@@ -8,9 +8,9 @@
 namespace seawrangler {
 
 // The bound on each of the start's waits for a bus, the only waits that may
-// take longer than a few milliseconds: at most two in turn before Qt starts,
-// and two after, all before there is any window. A running bus answers
-// within a millisecond, on a loaded machine within a few.
+// take longer than a few milliseconds: two side by side before Qt starts,
+// and up to three in turn after, all before there is any window. A bus answers
+// within a millisecond when it runs, on a loaded machine within a few.
 inline constexpr std::chrono::milliseconds kBusAnswerLimit{500};
 
 // Probes the session bus and the accessibility bus the environment names,
