@@ -2,7 +2,8 @@
 """Start-up of the game window beside a bare Qt window of the same size with
 the same menu bar, the toolkit's floor: the time from starting the process to
 its first frame on the screen, and its resident memory just after. Runs both
-in turn under an X server of its own, with a desktop session's environment.
+in turn under an X server and a session bus of their own, with a desktop
+session's environment: the game asks the bus for its answer before it starts.
     window_startup.py <seawrangler> <seawrangler-bare-window> [runs]"""
 import os
 import signal
@@ -40,6 +41,19 @@ def start_x_server(work):
         "PATH": os.environ["PATH"], "HOME": work, "XDG_RUNTIME_DIR": work, "LANG": "C.UTF-8",
         "XDG_SESSION_TYPE": "x11", "DISPLAY": f":{number}",
     }
+
+
+def start_session_bus(env):
+    read_end, write_end = os.pipe()
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                            f"--print-address={write_end}"], pass_fds=[write_end], env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as address:
+        env["DBUS_SESSION_BUS_ADDRESS"] = address.readline().strip()
+    if not env["DBUS_SESSION_BUS_ADDRESS"]:
+        raise RuntimeError("dbus-daemon did not start")
+    return bus
 
 
 def strip_shown(display):
@@ -82,6 +96,7 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         os.chmod(work, 0o700)
         server, env = start_x_server(work)
+        bus = start_session_bus(env)
         os.environ["DISPLAY"] = env["DISPLAY"]
         try:
             display = desktop.Display()
@@ -92,8 +107,9 @@ def main():
                     if run >= WARM_UP_RUNS:
                         results[program].append(measured)
         finally:
-            server.terminate()
-            server.wait()
+            for process in (bus, server):
+                process.terminate()
+                process.wait()
 
     names = {game: "game window", bare: "bare window"}
     for what, index, unit in (("first frame", 0, "ms"), ("resident", 1, "MiB")):

@@ -22,7 +22,7 @@
 #include <thread>
 #include <utility>
 
-extern char** environ;
+#include "open/ChildEnvironment.h"
 
 namespace seawrangler {
 namespace {
@@ -54,8 +54,10 @@ pid_t StartOpener(const QString& program, QByteArray address) {
     QByteArray name = QFile::encodeName(kOpener);
     char* arguments[] = {name.data(), address.data(), nullptr};
     pid_t opener = kNotStarted;
+    const ChildEnvironment environment;
     // A program that cannot be executed is reported here, before it returns.
-    const int error = posix_spawn(&opener, path.constData(), nullptr, &attributes, arguments, environ);
+    const int error =
+        posix_spawn(&opener, path.constData(), nullptr, &attributes, arguments, environment.Entries());
     posix_spawnattr_destroy(&attributes);
     return error == 0 ? opener : kNotStarted;
 }

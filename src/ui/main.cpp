@@ -6,15 +6,32 @@
 #include "ui/BoundedExit.h"
 #include "ui/HeldStartupMessages.h"
 #include "ui/Main.h"
+#include "ui/RepeatedWarnings.h"
 #include "ui/SessionEnd.h"
+#include "ui/SilentBuses.h"
+
+namespace {
+
+// The session's end quits the loop while it runs; before and after, its
+// signals end the process at once.
+int RunEventLoop() {
+    const seawrangler::SessionEnd sessionEnd;
+    return QApplication::exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything can reach for a bus: Qt's accessibility connects to
+    // the desktop's buses with the first control that has a text.
+    seawrangler::TurnAwayFromSilentBuses();
     seawrangler::HeldStartupMessages startupMessages;
     // Ties the window to its desktop entry, for the desktop's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(SEAWRANGLER_APP_ID));
     QApplication app(argc, argv);
+    seawrangler::TurnAwayFromASilentAccessibilityBusOfTheSession();
     startupMessages.Release();
-    seawrangler::SessionEnd sessionEnd;
+    const seawrangler::RepeatedWarnings repeatedWarnings;
     // Outlives the window, which plays through it.
     seawrangler::SoundPlayer sound;
     seawrangler::GameRandom random = seawrangler::GameRandom::SeededFromClock();
@@ -22,7 +39,7 @@ int main(int argc, char** argv) {
         sound.PlayResourceSound(id, type);
     });
     window.show();
-    const int status = app.exec();
+    const int status = RunEventLoop();
     seawrangler::LeaveWithin(seawrangler::kTeardownBound, status);
     return status;
 }

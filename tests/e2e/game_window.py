@@ -73,17 +73,27 @@ def explosion_steps(water, sheet_path):
     return steps
 
 
+def _signals_as_by_default():
+    """A desktop, or a terminal's shell, starts a program with the session's
+    signals at their default; a test's runner that started this script in
+    the background left SIGINT ignored, which the game would keep."""
+    for session_signal in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(session_signal, signal.SIG_DFL)
+
+
 class GameProcess:
     """The game as a desktop starts it: no arguments, the session's
-    environment, which the test's runner has set up; or that environment
-    with some variables changed, those changed to None left out."""
+    environment, which the test's runner has set up, or that environment
+    with some variables changed, those changed to None left out; and the
+    session's signals at their default."""
 
     def __init__(self, path, changed_environment=None):
         self._log = tempfile.TemporaryFile()
         environment = {name: value for name, value in
                        {**os.environ, **(changed_environment or {})}.items() if value is not None}
         self._process = subprocess.Popen([path], stdin=subprocess.DEVNULL, stdout=self._log,
-                                         stderr=subprocess.STDOUT, env=environment)
+                                         stderr=subprocess.STDOUT, env=environment,
+                                         preexec_fn=_signals_as_by_default)
 
     @property
     def pid(self):
@@ -299,4 +309,9 @@ def end_by_hang_up(window, game):
     os.kill(game.pid, signal.SIGHUP)
 
 
-ENDINGS = (end_by_menu, end_by_close_button, end_by_session, end_by_hang_up)
+def end_by_interrupt(window, game):
+    """Ctrl+C in the terminal the game was started from."""
+    os.kill(game.pid, signal.SIGINT)
+
+
+ENDINGS = (end_by_menu, end_by_close_button, end_by_session, end_by_hang_up, end_by_interrupt)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Starts the game, lays the fleet, fires until a hit and, while the hit's
 sound still plays, ends the game: by the menu's Quit, by the window's close
-button, by the end of the session and by the loss of its terminal, twice each.
+button, by the end of the session, by the loss of its terminal and by Ctrl+C
+in it, twice each.
 Every run must end with status 0.
     quit_while_playing.py <seawrangler> <assets dir>"""
 import sys
