@@ -3,8 +3,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "render/DeviceImage.h"
 #include <cmath>
-#include <vector>
 
 namespace seawrangler {
 namespace {
@@ -40,25 +41,6 @@ int DevicePixelUnder(qreal logical, qreal scale) {
     return static_cast<int>(std::floor(logical * scale + kRoundingSlack));
 }
 
-// image enlarged to the device pixels from the first one showing it, each
-// device pixel showing the picture pixel the axes put there.
-QImage DevicePixels(const QImage& image, const DevicePixelAxis& across,
-                    const DevicePixelAxis& down) {
-    const QPoint first(across.FirstDevicePixel(0), down.FirstDevicePixel(0));
-    QImage shown(across.FirstDevicePixel(image.width()) - first.x(),
-                 down.FirstDevicePixel(image.height()) - first.y(), QImage::Format_RGB32);
-    std::vector<int> columns(shown.width());
-    for (int x = 0; x < shown.width(); ++x) columns[x] = across.PixelAt(first.x() + x);
-    const QImage source = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < shown.height(); ++y) {
-        const int row = down.PixelAt(first.y() + y);
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-        auto* to = reinterpret_cast<QRgb*>(shown.scanLine(y));
-        for (int x = 0; x < shown.width(); ++x) to[x] = from[columns[x]];
-    }
-    return shown;
-}
-
 }  // namespace
 
 // One screen pixel per image pixel on an unscaled display; on a scaled one,
@@ -83,7 +65,7 @@ void PictureBox::PaintOnDevicePixels(QPainter& painter) const {
     const QImage image = PresentedImage();
     const DevicePixelAxis across = AxisAcross(image.width());
     const DevicePixelAxis down = AxisDown(image.height());
-    QImage shown = DevicePixels(image, across, down);
+    QImage shown = DeviceImage(image, across, down);
     shown.setDevicePixelRatio(scale);
     const QPointF first(across.FirstDevicePixel(0), down.FirstDevicePixel(0));
     const QPointF inWindow = mapTo(window(), contentsRect().topLeft());
