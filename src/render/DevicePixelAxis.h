@@ -1,9 +1,9 @@
 // Where a picture's pixels fall on a scaled display, along one axis. The
-// picture is laid out in squares of kSquarePitch pixels, the last of each
-// its grid line; on the device every square edge lies on the device pixel
-// edge nearest its exact place, every grid line is equally thick
-// and the pixels of a square share what is left, so squares differ by at
-// most one device pixel. At scale 1 each pixel is one device pixel.
+// picture is laid out in squares of kSquarePitch pixels, the last of each its
+// grid line; on the device every square edge lies on the device pixel edge
+// nearest its exact place, every grid line is equally thick and the pixels of
+// a square share what is left, so squares differ by one device pixel at most.
+// At scale 1 each pixel is one device pixel.
 #pragma once
 
 #include <vector>

@@ -3,9 +3,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "render/DeviceImage.h"
-#include <cmath>
 
 namespace seawrangler {
 namespace {
@@ -44,7 +44,9 @@ int DevicePixelUnder(qreal logical, qreal scale) {
 }  // namespace
 
 // One screen pixel per image pixel on an unscaled display; on a scaled one,
-// every image pixel becomes a crisp block of whole device pixels.
+// every image pixel becomes a crisp block of whole device pixels, laid out
+// by the picture's squares. The scale is read afresh at every paint, so a
+// window moved to a screen of another scale is drawn for that one.
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (devicePixelRatioF() != 1) {

@@ -87,7 +87,7 @@ TEST_F(ScaledWindowTest, GridLinesAreEquallyThickAndSquaresAlmostEqual) {
     const int line = std::max(1, static_cast<int>(std::floor(scale_)));
     for (PictureBox* box : {Window().picUser(), Window().picComputer()}) {
         SCOPED_TRACE(box->objectName().toStdString());
-        const QRgb lineColour = UserPicture().Image().pixel(kBoardLastPixel, kBoardLastPixel);
+        const QRgb lineColour = box->ShownPicture().Image().pixel(kBoardLastPixel, kBoardLastPixel);
         const QPointF start = DeviceStart(*box, scale_);
         const int first = std::lround((kSquarePitch + kTile / 2) * scale_);
         const int middle = std::lround(SquareCentre({5, 5}).y() * scale_);
