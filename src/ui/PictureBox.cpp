@@ -3,9 +3,9 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <algorithm>
 #include <cmath>
-#include <vector>
+
+#include "render/DeviceImage.h"
 
 namespace seawrangler {
 namespace {
@@ -32,42 +32,21 @@ bool PictureBox::IsPresenting() { return presentingNow > 0; }
 
 namespace {
 
-// The first device pixel whose top-left corner lies at or after edge.
-int FirstPixelFrom(qreal edge) { return static_cast<int>(std::ceil(edge)); }
+// A position the platform reports in logical pixels comes from a device
+// pixel divided by the scale; multiplied back it may fall a hair short of
+// that device pixel.
+constexpr qreal kRoundingSlack = 1e-6;
 
-// The picture pixel under device pixel d's top-left corner, as PicturePixel
-// maps the pointer, clamped against rounding at the picture's far edge.
-int PicturePixelAt(int d, qreal deviceStart, qreal scale, int pictureSize) {
-    return std::clamp(static_cast<int>(std::floor((d - deviceStart) / scale)), 0, pictureSize - 1);
-}
-
-// image enlarged to the device pixels from firstPixel whose top-left corners
-// lie on it, each showing the picture pixel under that corner. Qt's own
-// nearest-pixel scaling rounds its own way at scales such as 1.25, so an edge
-// of a square would show a device pixel away from where the pointer takes it
-// to be.
-QImage DevicePixels(const QImage& image, QPointF deviceStart, qreal scale, QPoint firstPixel) {
-    const QPoint beyond(FirstPixelFrom(deviceStart.x() + image.width() * scale),
-                        FirstPixelFrom(deviceStart.y() + image.height() * scale));
-    QImage shown(beyond.x() - firstPixel.x(), beyond.y() - firstPixel.y(), QImage::Format_RGB32);
-    std::vector<int> columns(shown.width());
-    for (int x = 0; x < shown.width(); ++x) {
-        columns[x] = PicturePixelAt(firstPixel.x() + x, deviceStart.x(), scale, image.width());
-    }
-    const QImage source = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < shown.height(); ++y) {
-        const int row = PicturePixelAt(firstPixel.y() + y, deviceStart.y(), scale, image.height());
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-        auto* to = reinterpret_cast<QRgb*>(shown.scanLine(y));
-        for (int x = 0; x < shown.width(); ++x) to[x] = from[columns[x]];
-    }
-    return shown;
+int DevicePixelUnder(qreal logical, qreal scale) {
+    return static_cast<int>(std::floor(logical * scale + kRoundingSlack));
 }
 
 }  // namespace
 
 // One screen pixel per image pixel on an unscaled display; on a scaled one,
-// every image pixel becomes a crisp block of whole device pixels.
+// every image pixel becomes a crisp block of whole device pixels, laid out
+// by the picture's squares. The scale is read afresh at every paint, so a
+// window moved to a screen of another scale is drawn for that one.
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (devicePixelRatioF() != 1) {
@@ -85,19 +64,32 @@ void PictureBox::paintEvent(QPaintEvent*) {
 // fractional edges would take away device pixels that show it.
 void PictureBox::PaintOnDevicePixels(QPainter& painter) const {
     const qreal scale = devicePixelRatioF();
-    const QPointF inWindow = mapTo(window(), contentsRect().topLeft());
-    const QPointF deviceStart = inWindow * scale;
-    const QPoint firstPixel(FirstPixelFrom(deviceStart.x()), FirstPixelFrom(deviceStart.y()));
-    QImage shown = DevicePixels(PresentedImage(), deviceStart, scale, firstPixel);
+    const QImage image = PresentedImage();
+    const DevicePixelAxis across = AxisAcross(image.width());
+    const DevicePixelAxis down = AxisDown(image.height());
+    QImage shown = DeviceImage(image, across, down);
     shown.setDevicePixelRatio(scale);
-    painter.drawImage(QPointF(firstPixel) / scale - inWindow + QPointF(contentsRect().topLeft()), shown);
+    const QPointF first(across.FirstDevicePixel(0), down.FirstDevicePixel(0));
+    const QPointF inWindow = mapTo(window(), contentsRect().topLeft());
+    painter.drawImage(first / scale - inWindow + QPointF(contentsRect().topLeft()), shown);
 }
 
-// A pixel of the picture is a whole logical pixel; on a scaled display the
-// pointer may lie between two device pixels of it.
+DevicePixelAxis PictureBox::AxisAcross(int pixels) const {
+    const qreal deviceStart = mapTo(window(), contentsRect().topLeft()).x() * devicePixelRatioF();
+    return DevicePixelAxis(pixels, deviceStart, devicePixelRatioF());
+}
+
+DevicePixelAxis PictureBox::AxisDown(int pixels) const {
+    const qreal deviceStart = mapTo(window(), contentsRect().topLeft()).y() * devicePixelRatioF();
+    return DevicePixelAxis(pixels, deviceStart, devicePixelRatioF());
+}
+
+// The picture pixel drawn on the device pixel under the pointer.
 QPoint PictureBox::PicturePixel(const QMouseEvent& event) const {
-    const QPointF inside = event.position() - QPointF(contentsRect().topLeft());
-    return {static_cast<int>(std::floor(inside.x())), static_cast<int>(std::floor(inside.y()))};
+    const qreal scale = devicePixelRatioF();
+    const QPointF inWindow = QPointF(mapTo(window(), QPoint(0, 0))) + event.position();
+    return {AxisAcross(picture_.Width()).PixelAt(DevicePixelUnder(inWindow.x(), scale)),
+            AxisDown(picture_.Height()).PixelAt(DevicePixelUnder(inWindow.y(), scale))};
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) { Report(*event, clicks_.Pressed(*event)); }

@@ -6,6 +6,7 @@
 
 #include <QFrame>
 
+#include "render/DevicePixelAxis.h"
 #include "render/Picture.h"
 #include "ui/LeftButtonClicks.h"
 
@@ -53,6 +54,9 @@ protected:
 
 private:
     void PaintOnDevicePixels(QPainter& painter) const;
+    // Where pixels pixels of the picture fall on the window's device pixels.
+    DevicePixelAxis AxisAcross(int pixels) const;
+    DevicePixelAxis AxisDown(int pixels) const;
     void Report(const QMouseEvent& event, MouseStep step);
 
     const Picture& picture_;

@@ -1,14 +1,19 @@
-// The window on a scaled display (run with QT_SCALE_FACTOR set, to 1.25, 1.5
-// or 2): each device pixel of a board shows exactly one board pixel, unblended,
-// and a pointer on that device pixel lands on that same board pixel, so a
-// click is always taken by the square the player sees under the pointer.
+// The window on a scaled display (run with QT_SCALE_FACTOR set, to 1.25, 1.5,
+// 2 or 3): the grid lines of a board are equally thick and its squares differ
+// by a device pixel at most; each device pixel of a board shows exactly one
+// board pixel, unblended, and a pointer on that device pixel lands on that
+// same board pixel, so a click is always taken by the square the player sees
+// under the pointer.
 #include <QApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "WindowTest.h"
 #include "render/BoardGeometry.h"
+#include "render/DevicePixelAxis.h"
 #include "ui/PointerFeedback.h"
 
 namespace seawrangler::test {
@@ -16,9 +21,36 @@ namespace {
 
 qreal RequestedScale() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
 
-// The board pixel a device pixel shows, from the board's first device pixel:
-// the one its top-left corner lies on.
-int ShownPixel(qreal device, qreal scale) { return static_cast<int>(std::floor(device / scale)); }
+// A board's exact place in the window's device pixels.
+QPointF DeviceStart(const PictureBox& box, qreal scale) {
+    return QPointF(box.mapTo(box.window(), QPoint(0, 0))) * scale;
+}
+
+// The grid lines a line of the screen crosses, as runs of the lines' colour,
+// and the squares between them.
+struct Crossing {
+    std::vector<int> lines;
+    std::vector<int> between;
+};
+
+Crossing CrossLines(const std::vector<QRgb>& pixels, QRgb lineColour) {
+    Crossing crossing;
+    int sinceLine = -1;  // none crossed yet
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (pixels[i] != lineColour) {
+            if (sinceLine >= 0) ++sinceLine;
+            continue;
+        }
+        if (i > 0 && pixels[i - 1] == lineColour) {
+            ++crossing.lines.back();
+            continue;
+        }
+        if (sinceLine > 0) crossing.between.push_back(sinceLine);
+        crossing.lines.push_back(1);
+        sinceLine = 0;
+    }
+    return crossing;
+}
 
 class ScaledWindowTest : public WindowTest {
 protected:
@@ -47,6 +79,36 @@ protected:
     qreal scale_ = 1;
 };
 
+// A row and a column of the screen from the middle of square A5, and of E1,
+// to beyond the board cross ten lines, the frame's the last, and nine squares
+// between them. The water has no pixel of the lines' colour.
+TEST_F(ScaledWindowTest, GridLinesAreEquallyThickAndSquaresAlmostEqual) {
+    const QImage shown = Window().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int line = std::max(1, static_cast<int>(std::floor(scale_)));
+    for (PictureBox* box : {Window().picUser(), Window().picComputer()}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QRgb lineColour = box->ShownPicture().Image().pixel(kBoardLastPixel, kBoardLastPixel);
+        const QPointF start = DeviceStart(*box, scale_);
+        const int first = std::lround((kSquarePitch + kTile / 2) * scale_);
+        const int middle = std::lround(SquareCentre({5, 5}).y() * scale_);
+        const int beyond = std::lround((kBoardPixels + 1) * scale_);
+        std::vector<QRgb> row;
+        std::vector<QRgb> column;
+        for (int d = first; d < beyond; ++d) {
+            row.push_back(shown.pixel(QPointF(start + QPointF(d, middle)).toPoint()));
+            column.push_back(shown.pixel(QPointF(start + QPointF(middle, d)).toPoint()));
+        }
+        for (const auto& through : {row, column}) {
+            const Crossing crossing = CrossLines(through, lineColour);
+            EXPECT_EQ(crossing.lines, std::vector<int>(kBoardSize, line));
+            ASSERT_EQ(crossing.between.size(), kBoardSize - 1u);
+            const auto [smallest, largest] =
+                std::minmax_element(crossing.between.begin(), crossing.between.end());
+            EXPECT_LE(*largest - *smallest, 1);
+        }
+    }
+}
+
 // The whole window is grabbed, so the boards lie at fractional device
 // positions, as on the screen (373 x 1.25 = 466.25).
 TEST_F(ScaledWindowTest, EachDevicePixelShowsOneBoardPixelUnblended) {
@@ -55,18 +117,18 @@ TEST_F(ScaledWindowTest, EachDevicePixelShowsOneBoardPixelUnblended) {
     for (PictureBox* box : {Window().picUser(), Window().picComputer()}) {
         SCOPED_TRACE(box->objectName().toStdString());
         const QImage board = box == Window().picUser() ? UserPicture().Image() : ComputerPicture().Image();
-        const QPointF start = QPointF(box->mapTo(&Window(), QPoint(0, 0))) * scale_;
-        const QPoint first(static_cast<int>(std::ceil(start.x())), static_cast<int>(std::ceil(start.y())));
+        const QPointF start = DeviceStart(*box, scale_);
+        const DevicePixelAxis across(board.width(), start.x(), scale_);
+        const DevicePixelAxis down(board.height(), start.y(), scale_);
         // Qt paints a control on the device pixels within its edges rounded
         // to whole device pixels, so a picture ending at 391.25 loses pixel 391.
         const QPoint beyond(std::lround(start.x() + board.width() * scale_),
                             std::lround(start.y() + board.height() * scale_));
         int wrong = 0;
         QPoint firstWrong;
-        for (int y = first.y(); y < beyond.y(); ++y) {
-            for (int x = first.x(); x < beyond.x(); ++x) {
-                const QPoint pixel(ShownPixel(x - start.x(), scale_), ShownPixel(y - start.y(), scale_));
-                if (shown.pixel(x, y) == board.pixel(pixel)) continue;
+        for (int y = down.FirstDevicePixel(0); y < beyond.y(); ++y) {
+            for (int x = across.FirstDevicePixel(0); x < beyond.x(); ++x) {
+                if (shown.pixel(x, y) == board.pixel(across.PixelAt(x), down.PixelAt(y))) continue;
                 if (wrong++ == 0) firstWrong = {x, y};
             }
         }
@@ -77,18 +139,25 @@ TEST_F(ScaledWindowTest, EachDevicePixelShowsOneBoardPixelUnblended) {
 // Every device pixel on a row and a column through the squares, so the edges
 // of every square and of the board are crossed.
 TEST_F(ScaledWindowTest, APointerLandsOnTheBoardPixelShownUnderIt) {
+    const QPointF start = DeviceStart(*Window().picComputer(), scale_);
+    const DevicePixelAxis acrossAxis(kBoardPixels, start.x(), scale_);
+    const DevicePixelAxis downAxis(kBoardPixels, start.y(), scale_);
     const int across = static_cast<int>(kBoardPixels * scale_);
     const int middle = static_cast<int>(SquareCentre({5, 5}).y() * scale_);
+    // A device pixel counted from the board's exact place, which is where
+    // CaptionAtDevicePixel counts from, as the window counts its own.
+    const QPoint windowPixel(static_cast<int>(std::floor(start.x())),
+                             static_cast<int>(std::floor(start.y())));
+    const auto pixelAcross = [&](int d) { return acrossAxis.PixelAt(windowPixel.x() + d); };
+    const auto pixelDown = [&](int d) { return downAxis.PixelAt(windowPixel.y() + d); };
     for (int d = 0; d < across; ++d) {
-        const int pixel = ShownPixel(d, scale_);
-        const int middlePixel = ShownPixel(middle, scale_);
-        EXPECT_EQ(CaptionAtDevicePixel(d, middle), CaptionOfPixel(pixel, middlePixel))
+        EXPECT_EQ(CaptionAtDevicePixel(d, middle), CaptionOfPixel(pixelAcross(d), pixelDown(middle)))
             << "across, at device pixel " << d;
-        EXPECT_EQ(CaptionAtDevicePixel(middle, d), CaptionOfPixel(middlePixel, pixel))
+        EXPECT_EQ(CaptionAtDevicePixel(middle, d), CaptionOfPixel(pixelAcross(middle), pixelDown(d)))
             << "down, at device pixel " << d;
     }
-    // And through the platform, on whole logical pixels.
-    MoveTo(Window().picComputer(), {50, 50});
+    // And through the platform.
+    MoveTo(Window().picComputer(), SquareCentre({2, 2}));
     EXPECT_EQ(Window().lblPositionC()->text(), "Huidige Positie: B2");
 }
 

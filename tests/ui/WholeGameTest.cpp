@@ -39,7 +39,7 @@ std::vector<Coord> OpenWaterOfTestFleet() {
 
 // What a control puts on the screen, in one format with the pictures.
 constexpr QImage::Format kScreen = QImage::Format_RGB32;
-QImage Shown(QWidget* control) { return control->grab().toImage().convertToFormat(kScreen); }
+QImage Shown(const PictureBox* box) { return ShownPicturePixels(*box); }
 
 class WholeGameTest : public WindowTest {
 protected:

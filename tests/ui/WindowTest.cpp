@@ -12,6 +12,7 @@
 #include "core/MessageLines.h"
 #include "core/ShipGeometry.h"
 #include "render/BoardGeometry.h"
+#include "render/DevicePixelAxis.h"
 
 namespace seawrangler::test {
 
@@ -136,6 +137,23 @@ int RunEventLoop(const std::function<void()>& action) {
 }
 
 QPoint SquareCentre(Coord square) { return SquareTopLeft(square) + QPoint(kTile / 2, kTile / 2); }
+
+QImage ShownPicturePixels(const PictureBox& box) {
+    const QImage screen = box.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = box.devicePixelRatioF();
+    const QPointF start = QPointF(box.mapTo(box.window(), box.contentsRect().topLeft())) * scale;
+    const Picture& picture = box.ShownPicture();
+    const DevicePixelAxis across(picture.Width(), start.x(), scale);
+    const DevicePixelAxis down(picture.Height(), start.y(), scale);
+    QImage shown(picture.Width(), picture.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPoint begins(across.FirstDevicePixel(x), down.FirstDevicePixel(y));
+            shown.setPixel(x, y, screen.pixel(begins));
+        }
+    }
+    return shown;
+}
 
 Picture Detached(const Picture& picture) {
     Picture copy = picture;

@@ -114,6 +114,12 @@ int RunEventLoop(const std::function<void()>& action);
 // The middle of a square of a board picture.
 QPoint SquareCentre(Coord square);
 
+// What a picture area shows on the screen, one pixel for each of its
+// picture's pixels: on a scaled display, the device pixel where the picture
+// pixel begins, from a grab of the whole window, which paints the area at its
+// place among the window's device pixels as the screen does.
+QImage ShownPicturePixels(const PictureBox& box);
+
 // A copy of a window's picture that presents nowhere, to draw the
 // expected next state on.
 Picture Detached(const Picture& picture);
