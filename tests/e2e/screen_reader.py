@@ -68,10 +68,10 @@ def panel_lines(app):
     return text.getText(0, -1).split("\n")
 
 
-def wait_for(condition, what):
+def wait_for(condition, what, timeout=KEY_TIMEOUT):
     """Yields until condition holds; the game may be busy meanwhile, and its
     accessible objects may be replaced while they are read."""
-    deadline = time.monotonic() + KEY_TIMEOUT
+    deadline = time.monotonic() + timeout
     while True:
         try:
             if condition():
@@ -79,7 +79,7 @@ def wait_for(condition, what):
         except Exception:
             pass
         if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {KEY_TIMEOUT} s waiting for {what}")
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
         yield POLL
 
 
