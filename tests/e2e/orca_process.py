@@ -1,11 +1,11 @@
 """Orca as the screen-reader tests run it: on the session's private buses,
 with settings of its own that give it a speech back end speaking nothing
-(silent_speech.py), whose transcript tells the test what Orca said as it says
-it; its debug log is written to a file. It runs in a PID
-namespace of its own, where it meets no other Orca of the user: Orca refuses
-to start beside one, and the user's own must not be disturbed. Whatever Orca
-started ends with it, since the namespace ends with its first process. Orca's
-own words are quoted whenever it fails to start or to stop."""
+(silent_speech.py), whose transcript tells the test what Orca says as it says
+it, and its debug log written to a file. It runs in a PID namespace of its
+own, where it meets no other Orca of the user: Orca refuses to start beside
+one, and the user's own must not be disturbed. Whatever Orca started ends
+with it, since the namespace ends with its first process. Orca's own words
+are quoted whenever it fails to start or to stop."""
 import os
 import signal
 import subprocess
@@ -24,9 +24,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OWN_PID_NAMESPACE = ["unshare", "--map-current-user", "--pid", "--fork", "--mount-proc",
                      "--kill-child"]
 # Orca reads these after its settings, in its own settings module; the test's
-# folder goes last on the search path, so that it hides nothing of Orca's.
+# folder goes last on the search path, so that it hides nothing of Orca's, and
+# gets no byte code written into it.
 CUSTOMIZATIONS = """import sys
 sys.path.append({here!r})
+sys.dont_write_bytecode = True
 import orca.settings
 import silent_speech
 orca.settings.speechServerFactory = "silent_speech"
@@ -54,17 +56,18 @@ class OrcaProcess:
     def __init__(self, work):
         self._log_path = os.path.join(work, "orca.log")
         self._transcript = os.path.join(work, "spoken.txt")
-        open(self._transcript, "w").close()
+        open(self._transcript, "w").close()  # Orca has said nothing yet
         prefs = os.path.join(work, "orca")
         os.makedirs(prefs)
         with open(os.path.join(prefs, "orca-customizations.py"), "w", encoding="utf-8") as file:
             file.write(CUSTOMIZATIONS.format(here=HERE, transcript=self._transcript))
         self._output = open(os.path.join(work, "orca.out"), "w+b")
         prefix, why_not = namespace_or_why_not()
-        if prefix is None and other_orcas():
-            raise AssertionError(f"another Orca of this user runs (process {other_orcas()[0]}), "
-                                 f"and Orca refuses to start beside it; no PID namespace could "
-                                 f"hide it: {why_not}")
+        others = other_orcas() if prefix is None else []
+        if others:
+            raise AssertionError(f"another Orca of this user runs (process {others[0]}), and "
+                                 f"Orca refuses to start beside it; no PID namespace could hide "
+                                 f"it: {why_not}")
         self._process = subprocess.Popen(
             [*(prefix or []), "orca", "--user-prefs", prefs, "--debug-file", self._log_path],
             stdin=subprocess.DEVNULL, stdout=self._output, stderr=subprocess.STDOUT)
