@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Plays a whole game by keys alone with Orca running (orca_process.py),
-listening to what Orca says: the cursor waits on each square shot at until
-Orca has told the shot's result with the computer's answer, as a player
-would wait. Checks that Orca spoke the focused square, every shot with its
-answer, and the win or the loss.
+listening to what Orca says: the battle starts once Orca has caught up with
+the placing and presents the computer's board, and the cursor waits on each
+square shot at until Orca has told the shot's result with the computer's
+answer, as a player would wait. Checks that Orca spoke the focused square,
+every shot with its answer, and the win or the loss.
     orca_by_keys.py <seawrangler> <work dir>"""
 import re
 import sys
@@ -12,11 +13,15 @@ import desktop
 import screen_reader as sr
 from game_window import CAPTION, START_TIMEOUT, GameProcess, check
 from orca_process import OrcaProcess
+from time_scale import scaled
 
 SQUARE_SPOKEN = re.compile(r"^[A-J]\d+, (water|onbekend|schip|raak|gezonken|pijl naar \w+)")
 # The time a player leaves between keys, to listen.
 PACE = 0.25
 HEARD_LAST = 30  # utterances quoted when Orca fails to say something
+# Placing the fleet floods Orca with the names of the squares drawn; on a
+# loaded machine it tells them long after the keys.
+CATCH_UP_TIMEOUT = scaled(60)
 
 
 def main():
@@ -48,7 +53,10 @@ def play(app, process, orca):
     sr.run(until_said(orca, lambda said: CAPTION in said, "Orca to present the window",
                       START_TIMEOUT))
     sr.keys("Right")
-    sr.run(game.play())
+    sr.run(game.lay_fleet())
+    sr.run(until_said(orca, lambda said: said.startswith(sr.COMPUTER_BOARD),
+                      "Orca to present the computer's board", CATCH_UP_TIMEOUT))
+    sr.run(game.fire_until_the_end())
     orca.stop()
     said = orca.said()
     squares = [s for s in said if SQUARE_SPOKEN.match(s)]

@@ -17,7 +17,9 @@ MESSAGES = "Berichten"
 PLAYER_WINS = "Proficiat, u hebt gewonnen."
 COMPUTER_WINS = "Computer wins. Try again."
 SHOT_NEWS = re.compile(r"^[A-J]\d+ (raak|mis)\. (.+ )?De computer schoot op [A-J]\d+: (raak|mis)\.")
-KEY_TIMEOUT = scaled(10)  # seconds for one key's effect; an explosion holds the game for half of one
+# Seconds for one key's effect, a bound only: an explosion holds the game for
+# half of one, and a loaded machine may hold the game and the bus far longer.
+KEY_TIMEOUT = scaled(20)
 POLL = 0.02
 
 
