@@ -48,10 +48,9 @@ def main():
         for package, switch in HIDING.items():
             checks.expect(switch in unread,
                           f"with BUILD_TESTING off the project still looked for {package}")
-        # As many jobs as the cores this test may use, however many the machine has.
-        cores = len(os.sched_getaffinity(0))
         check_reproducible.run(cmake, "--build", build, "--target",
-                               check_reproducible.PACKAGE_PARTS, "--parallel", str(cores))
+                               check_reproducible.PACKAGE_PARTS, "--parallel",
+                               check_reproducible.BUILD_JOBS)
         packed = os.path.join(work, "package")
         os.mkdir(packed)
         package = check_package.build_package(cpack, build, packed)
