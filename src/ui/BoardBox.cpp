@@ -1,19 +1,18 @@
 // The cursor's keys turned into the pointer's events, and the cursor drawn
-// over the picture: never into it, so the game's pictures stay as they are.
+// over the picture as it is presented: never into it, so the game's pictures
+// stay as they are.
 #include "ui/BoardBox.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
 
 #include "render/BoardGeometry.h"
 #include "ui/AccessibleBoard.h"
+#include "ui/CursorRing.h"
+#include "ui/PointerFeedback.h"
 
 namespace seawrangler {
 namespace {
-
-// The cursor is a ring two pixels wide: the grid line round the square and
-// the square's outermost pixels, where the game's own frame is black.
-constexpr int kCursorWidth = 2;
 
 std::optional<CursorStep> StepOfKey(int key) {
     switch (key) {
@@ -96,31 +95,71 @@ void BoardBox::ClickAtCursor() {
     emit Click();
 }
 
+// The keys' moves too must not carry a button whose release was lost.
 void BoardBox::PointAtCursor() {
     const QPoint centre = SquareCentre(cursor_.Square());
+    pointedByKeys_ = true;
+    ReportLostRelease(QGuiApplication::mouseButtons(), Qt::NoModifier, centre);
     emit MouseMove(Qt::NoButton, Qt::NoModifier, centre.x(), centre.y());
 }
 
+// A pointer resting on the label strip while the keys aim at B1 must not
+// fire at B1 when it is clicked.
+void BoardBox::PointAtRealPointer(const QMouseEvent& event) {
+    if (!pointedByKeys_) return;
+    pointedByKeys_ = false;
+    const QPoint p = PicturePixel(event);
+    // The buttons held before this press or release.
+    emit MouseMove(event.buttons() ^ event.button(), event.modifiers(), p.x(), p.y());
+}
+
+void BoardBox::HideCursor() {
+    if (!cursorShown_) return;
+    cursorShown_ = false;
+    update();
+}
+
+void BoardBox::FollowClick(const QMouseEvent& release) {
+    const QPoint p = PicturePixel(release);
+    if (release.button() != Qt::LeftButton || !OverGrid(p.x(), p.y())) return;
+    const Coord square = PixelToSquare(p.x(), p.y());
+    if (cursor_.Square() == square) return;
+    cursor_.MoveTo(square);
+    news_.clear();
+    AccessibleBoard::FocusCursorSquare(*this);
+}
+
+void BoardBox::mousePressEvent(QMouseEvent* event) {
+    HideCursor();
+    PointAtRealPointer(*event);
+    PictureBox::mousePressEvent(event);
+}
+
+void BoardBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    HideCursor();
+    PointAtRealPointer(*event);
+    PictureBox::mouseDoubleClickEvent(event);
+}
+
 void BoardBox::mouseMoveEvent(QMouseEvent* event) {
-    if (cursorShown_) {
-        cursorShown_ = false;
-        update();
-    }
+    HideCursor();
+    pointedByKeys_ = false;
     PictureBox::mouseMoveEvent(event);
 }
 
-void BoardBox::paintEvent(QPaintEvent* event) {
-    PictureBox::paintEvent(event);
-    if (!hasFocus() || !cursorShown_) return;
-    QPainter painter(this);
-    const QRect square(contentsRect().topLeft() + SquareTopLeft(cursor_.Square()),
-                       QSize(kTile, kTile));
-    const QRect ring = square.adjusted(-1, -1, 1, 1);
-    const QColor colour = palette().color(QPalette::Highlight);
-    for (int inset = 0; inset < kCursorWidth; ++inset) {
-        painter.setPen(colour);
-        painter.drawRect(ring.adjusted(inset, inset, -inset - 1, -inset - 1));
-    }
+// The cursor moves before the click is handled, so that the click's news
+// goes with the cursor's new square.
+void BoardBox::mouseReleaseEvent(QMouseEvent* event) {
+    PointAtRealPointer(*event);
+    FollowClick(*event);
+    PictureBox::mouseReleaseEvent(event);
+}
+
+// Drawn into the image presented, so that on a scaled display the ring covers
+// exactly the device pixels of the picture's pixels it was chosen against.
+QImage BoardBox::PresentedImage() const {
+    const QImage image = PictureBox::PresentedImage();
+    return hasFocus() && cursorShown_ ? WithCursorRing(image, cursor_.Square()) : image;
 }
 
 void BoardBox::focusInEvent(QFocusEvent* event) {

@@ -10,6 +10,7 @@ bool IsLeft(const QMouseEvent& event) { return event.button() == Qt::LeftButton;
 
 MouseStep LeftButtonClicks::Pressed(const QMouseEvent& event) {
     if (!IsLeft(event)) return MouseStep::None;
+    leftHeld_ = true;
     secondPressOfDoubleClick_ = false;
     return MouseStep::Down;
 }
@@ -22,8 +23,15 @@ MouseStep LeftButtonClicks::DoubleClicked(const QMouseEvent& event) {
 MouseStep LeftButtonClicks::Released(const QMouseEvent& event, bool inside) {
     if (!IsLeft(event)) return MouseStep::None;
     const bool clicks = inside && !secondPressOfDoubleClick_;
+    leftHeld_ = false;
     secondPressOfDoubleClick_ = false;
     return clicks ? MouseStep::UpAndClick : MouseStep::Up;
+}
+
+bool LeftButtonClicks::ReleaseLost(Qt::MouseButtons held) {
+    if (!leftHeld_ || held.testFlag(Qt::LeftButton)) return false;
+    leftHeld_ = false;
+    return true;
 }
 
 }  // namespace seawrangler

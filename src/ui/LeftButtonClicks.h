@@ -16,8 +16,14 @@ public:
     MouseStep DoubleClicked(const QMouseEvent& event);
     // inside: the release lies over the control, as a click's must.
     MouseStep Released(const QMouseEvent& event, bool inside);
+    // Whether the left button is up, as held says, after a press whose
+    // release never came: Qt drops the release when a modal box has taken
+    // the input in between. The release is then taken as made, without a
+    // click.
+    bool ReleaseLost(Qt::MouseButtons held);
 
 private:
+    bool leftHeld_ = false;  // a press has been reported, its release not yet
     bool secondPressOfDoubleClick_ = false;
 };
 

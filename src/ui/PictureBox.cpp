@@ -74,7 +74,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
         PaintOnDevicePixels(painter);
     } else {
         painter.setClipRect(contentsRect());
-        painter.drawImage(contentsRect().topLeft(), picture_.Image());
+        painter.drawImage(contentsRect().topLeft(), PresentedImage());
         painter.setClipping(false);
     }
     drawFrame(&painter);
@@ -88,7 +88,7 @@ void PictureBox::PaintOnDevicePixels(QPainter& painter) const {
     const QPointF inWindow = mapTo(window(), contentsRect().topLeft());
     const QPointF deviceStart = inWindow * scale;
     const QPoint firstPixel(FirstPixelFrom(deviceStart.x()), FirstPixelFrom(deviceStart.y()));
-    QImage shown = DevicePixels(picture_.Image(), deviceStart, scale, firstPixel);
+    QImage shown = DevicePixels(PresentedImage(), deviceStart, scale, firstPixel);
     shown.setDevicePixelRatio(scale);
     painter.drawImage(QPointF(firstPixel) / scale - inWindow + QPointF(contentsRect().topLeft()), shown);
 }
@@ -108,7 +108,12 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = PicturePixel(*event);
+    ReportLostRelease(event->buttons(), event->modifiers(), p);
     emit MouseMove(event->buttons(), event->modifiers(), p.x(), p.y());
+}
+
+void PictureBox::ReportLostRelease(Qt::MouseButtons held, Qt::KeyboardModifiers shift, QPoint at) {
+    if (clicks_.ReleaseLost(held)) emit MouseUp(Qt::LeftButton, shift, at.x(), at.y());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -20,6 +20,10 @@ public:
 
     const Picture& ShownPicture() const { return picture_; }
 
+    // What the screen shows of the picture: its image, unless a control draws
+    // something of its own over it.
+    virtual QImage PresentedImage() const { return picture_.Image(); }
+
     // Whether a picture area is presenting its image right now. On Wayland,
     // presenting may wait for the compositor and handle its requests
     // meanwhile, the window's close among them.
@@ -41,10 +45,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The picture's pixel under the pointer.
+    QPoint PicturePixel(const QMouseEvent& event) const;
+    // Before a move: the release of a press, if held says it was let go of
+    // and none was reported.
+    void ReportLostRelease(Qt::MouseButtons held, Qt::KeyboardModifiers shift, QPoint at);
 
 private:
     void PaintOnDevicePixels(QPainter& painter) const;
-    QPoint PicturePixel(const QMouseEvent& event) const;
     void Report(const QMouseEvent& event, MouseStep step);
 
     const Picture& picture_;

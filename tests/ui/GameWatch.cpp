@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QRect>
 #include <QStringList>
 #include <algorithm>
 #include <string>
@@ -17,18 +19,6 @@
 
 namespace seawrangler::test {
 namespace {
-
-int CountSquares(auto counts) {
-    int count = 0;
-    for (int y = 1; y <= kBoardSize; ++y) {
-        for (int x = 1; x <= kBoardSize; ++x) count += counts(Coord{x, y}) ? 1 : 0;
-    }
-    return count;
-}
-
-int ShotsFired(const Board& shots) {
-    return CountSquares([&](Coord c) { return shots.Kind(c) != kindUnknown; });
-}
 
 std::string TopMessage(const GameState& s) { return s.messageLines[0]; }
 std::string Line(std::string_view message) { return std::string(message) + "  "; }
@@ -73,6 +63,27 @@ std::vector<Coord> PlacementDrawing(const GameState& s, const FleetPlacement& pl
     return squares;
 }
 
+// The smallest rectangle holding every pixel where what the board presents
+// differs from its picture; empty where it presents the picture alone.
+QRect DrawnOverPicture(const BoardBox* board) {
+    const QImage presented = board->PresentedImage();
+    const QImage& picture = board->ShownPicture().Image();
+    if (presented.constBits() == picture.constBits()) return {};  // as after most events
+    const int pixelBytes = picture.depth() / 8;
+    QRect drawnOver;
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar* shown = presented.constScanLine(y);
+        const uchar* under = picture.constScanLine(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            const int at = x * pixelBytes;
+            if (!std::equal(shown + at, shown + at + pixelBytes, under + at)) {
+                drawnOver |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return drawnOver;
+}
+
 QString PanelLines(const GameState& s) {
     QStringList lines;
     for (const std::string& line : s.messageLines) lines << QString::fromStdString(line);
@@ -98,6 +109,7 @@ void GameWatch::Check(Main& window, bool newGame) {
         ExpectSidesTakeTurns(s, battleJustBegan);
     }
     ExpectAtMostOneMark(window);
+    ExpectAtMostOneCursor(window);
     EXPECT_EQ(window.picUserMessages()->accessibleDescription(), PanelLines(s));
     previous_ = s;
 }
@@ -203,6 +215,25 @@ void GameWatch::ExpectAtMostOneMark(Main& window) {
     const Picture& computer = expected_.Computer(s);
     ExpectOnlyThePointersMark(MarkedSquares(window.Display().picComputer(), computer, {}),
                               window.Aim().Target(), "the computer's board");
+}
+
+// The cursor's ring lies on the grid lines round its square and on the
+// square's outermost pixels; nothing else is drawn over a board's picture.
+void GameWatch::ExpectAtMostOneCursor(Main& window) {
+    int shown = 0;
+    for (BoardBox* board : {window.picUser(), window.picComputer()}) {
+        const QRect drawnOver = DrawnOverPicture(board);
+        if (drawnOver.isEmpty()) continue;
+        ++shown;
+        const std::string name = board->objectName().toStdString();
+        EXPECT_TRUE(board->hasFocus()) << name << " shows a cursor without focus";
+        const Coord square = board->CursorSquare();
+        const QRect ring = QRect(SquareTopLeft(square), QSize(kTile, kTile)).adjusted(-1, -1, 1, 1);
+        EXPECT_TRUE(ring.contains(drawnOver))
+            << name << " is drawn over beyond the ring round its cursor's square "
+            << SquareName(square).toStdString();
+    }
+    EXPECT_LE(shown, 1) << "both boards show a cursor";
 }
 
 }  // namespace seawrangler::test

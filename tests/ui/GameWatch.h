@@ -2,8 +2,9 @@
 // both fleets obey the placement rule (the player's as far as it is laid),
 // the counters agree with the boards, no square is fired at twice and the
 // sides take turns, each board shows at most the one mark the pointer leaves,
-// the panel's description follows its lines, and a game that ends has five
-// ships sunk on one side. A break fails the running test, under its trace.
+// at most one keyboard cursor is shown, on the board with focus, the panel's
+// description follows its lines, and a game that ends has five ships sunk on
+// one side. A break fails the running test, under its trace.
 #pragma once
 
 #include <optional>
@@ -36,6 +37,7 @@ private:
     void ExpectSidesTakeTurns(const GameState& state, bool battleJustBegan);
     void NoteEnd(const GameState& before, const GameState& after);
     void ExpectAtMostOneMark(Main& window);
+    void ExpectAtMostOneCursor(Main& window);
 
     ExpectedBoards expected_;
     std::optional<GameState> previous_;

@@ -1,15 +1,19 @@
 // New Game from the menu and F2 in every phase, Quit and the close button
-// ending the program, and the link with openers that work, fail and hang.
+// ending the program, and the link with openers that work, fail and hang,
+// one failing while a button is held on a board.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "StandInOpener.h"
@@ -17,6 +21,7 @@
 #include "UrlRecorder.h"
 #include "WindowTest.h"
 #include "render/BoardDrawing.h"
+#include "render/BoardGeometry.h"
 
 namespace seawrangler::test {
 namespace {
@@ -120,10 +125,11 @@ TEST_F(MenuAndLinkTest, QuitAndTheCloseButtonEndTheProgramWithoutAQuestion) {
     }
 }
 
-// Closes every error box as soon as it is up, noting what it showed.
+// Closes every error box as soon as it is up, noting what it showed; whileUp
+// runs first, as input while the box has it.
 class BoxCloser {
 public:
-    BoxCloser() {
+    explicit BoxCloser(std::function<void()> whileUp = {}) : whileUp_(std::move(whileUp)) {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { CloseOpenBox(); });
         timer_.start();
@@ -142,8 +148,10 @@ private:
         title = box->windowTitle();
         icon = box->icon();
         buttons = box->standardButtons();
+        if (whileUp_) whileUp_();
         box->accept();
     }
+    std::function<void()> whileUp_;
     QTimer timer_;
     int count_ = 0;
 };
@@ -222,6 +230,81 @@ TEST_F(MenuAndLinkTest, AHangingOpenerHoldsUpNothingAndGetsTheBoxOnlyWhenItIsKil
     EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessGone(hanging); }, kOpenerTimeout))
         << "the opener was never reaped";
     EXPECT_EQ(ZombieChildren(), std::vector<pid_t>{});
+}
+
+// The 92 pixels round the square's edge are all black, as the mark leaves them.
+bool Framed(const Picture& picture, Coord square) {
+    const QPoint topLeft = SquareTopLeft(square);
+    const QRgb black = qRgb(0, 0, 0);
+    constexpr int kFar = kTile - 1;
+    for (int i = 0; i < kTile; ++i) {
+        for (const QPoint edge : {QPoint(i, 0), QPoint(i, kFar), QPoint(0, i), QPoint(kFar, i)}) {
+            if (picture.Image().pixel(topLeft + edge) != black) return false;
+        }
+    }
+    return true;
+}
+
+// An opener that fails while a button is held on a board: its box takes the
+// input, and the release, let go of while the box is up, never reaches the
+// board. After the box the board knows that no button is held.
+TEST_F(MenuAndLinkTest, AnErrorBoxDuringAPressLeavesNoBoardHoldingTheButton) {
+    struct Case {
+        const char* name;
+        bool inBattle;
+        std::function<BoardBox*(MenuAndLinkTest&)> board;
+        std::function<const PointerFeedback&(MenuAndLinkTest&)> pointer;
+        std::function<const Picture&(MenuAndLinkTest&)> picture;
+    };
+    const Case cases[] = {
+        {"your board, laying the fleet", false,
+         [](MenuAndLinkTest& t) { return t.Window().picUser(); },
+         [](MenuAndLinkTest& t) -> const PointerFeedback& { return t.Placement().Pointer(); },
+         [](MenuAndLinkTest& t) -> const Picture& { return t.UserPicture(); }},
+        {"the computer's board, in the battle", true,
+         [](MenuAndLinkTest& t) { return t.Window().picComputer(); },
+         [](MenuAndLinkTest& t) -> const PointerFeedback& { return t.Aim().Pointer(); },
+         [](MenuAndLinkTest& t) -> const Picture& { return t.ComputerPicture(); }},
+    };
+    struct Then {
+        const char* name;
+        std::function<void(MenuAndLinkTest&, BoardBox*)> act;
+        Coord pointer;  // the square under the pointer then
+    };
+    constexpr Coord kPressed{3, 3};
+    const Then thens[] = {
+        {"the pointer moves on", [](MenuAndLinkTest& t, BoardBox* b) { t.MoveToSquare(b, {4, 3}); },
+         {4, 3}},
+        {"a key moves the cursor", [](MenuAndLinkTest& t, BoardBox*) { t.PressKey(Qt::Key_Right); },
+         {2, 1}},
+    };
+    for (const Case& c : cases) {
+        for (const Then& then : thens) {
+            SCOPED_TRACE(std::string(c.name) + ", then " + then.name);
+            Open();
+            if (c.inBattle) LayTestFleet();
+            BoardBox* board = c.board(*this);
+            // The opener fails once the button is down, at the test's word,
+            // or after half a minute, a bound only.
+            QTemporaryDir gate;
+            const QByteArray go = gate.filePath("go").toUtf8();
+            StandInOpener opener("i=0; while [ ! -e '" + go + "' ] && [ $i -lt 3000 ]; do\n" +
+                                 "sleep 0.01; i=$((i + 1)); done; exit 3");
+            BoxCloser boxes([&] { Release(board, SquareCentre(kPressed)); });
+            ClickLink(*this);
+            MoveToSquare(board, kPressed);
+            Press(board, SquareCentre(kPressed));
+            ASSERT_TRUE(c.pointer(*this).ButtonDown());
+            QFile(QString::fromUtf8(go)).open(QIODevice::WriteOnly);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.Count() == 1; }, kOpenerTimeout));
+
+            then.act(*this, board);
+            ASSERT_EQ(c.pointer(*this).Square(), then.pointer);
+            EXPECT_FALSE(c.pointer(*this).ButtonDown());
+            EXPECT_FALSE(Framed(c.picture(*this), then.pointer)) << "framed with no button held";
+            EXPECT_FALSE(Framed(c.picture(*this), kPressed));
+        }
+    }
 }
 
 // Inside a sandbox Qt hands the address to the desktop's portal; a handler

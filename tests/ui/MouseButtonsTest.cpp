@@ -50,14 +50,6 @@ public:  // the cases below drive it from tables of functions
         QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
         ClickAt(control, at.second);
     }
-
-    int PlayerShotsFired() const {
-        int fired = 0;
-        for (int x = 1; x <= kBoardSize; ++x) {
-            for (int y = 1; y <= kBoardSize; ++y) fired += State().playerShots.Kind({x, y}) != kindUnknown;
-        }
-        return fired;
-    }
 };
 
 using Gesture = MouseButtonsTest::Gesture;
@@ -88,7 +80,9 @@ TEST_F(MouseButtonsTest, OnlyTheLeftButtonActsAndADoubleClickActsOnce) {
              t.random_.PushSquare({10, 1}).PushSquare({10, 2});  // the computer's answers
          },
          [](MouseButtonsTest& t) -> QWidget* { return t.Window().picComputer(); }, kAcrossGridLine,
-         [](MouseButtonsTest& t) { return std::to_string(t.PlayerShotsFired()) + " shots"; }},
+         [](MouseButtonsTest& t) {
+             return std::to_string(ShotsFired(t.State().playerShots)) + " shots";
+         }},
         {"on the link", [](MouseButtonsTest&) {},
          [](MouseButtonsTest& t) -> QWidget* { return t.Window().lblVostramere(); }, kOnTheLink,
          [&opener](MouseButtonsTest&) { return std::to_string(opener.opened.size()) + " opened"; }},

@@ -1,6 +1,7 @@
 // The mix of the random input, and where on the window each event lands.
 #include "StormInput.h"
 
+#include <QKeySequence>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -14,13 +15,14 @@ namespace {
 
 // Out of kChoices, how often each kind of input is chosen. The rare ones end
 // a game before it is over; Quit also closes the window.
-constexpr int kChoices = 10000;
+constexpr int kChoices = 12000;
 // Clicks on the board the game waits for, and on the other one.
 constexpr int kClicksWhereTheGameIs = 5000;
 constexpr int kClicksOnTheOtherBoard = 1300;
 constexpr int kMoves = 1800;
 constexpr int kPresses = 500;
 constexpr int kReleases = 700;
+constexpr int kKeys = 2000;  // as they come in kStormKeys
 constexpr int kF2 = 6;
 constexpr int kMenuNewGame = 3;
 constexpr int kMenuQuit = 1;
@@ -36,6 +38,21 @@ constexpr int kBesideLastSquare = 2;  // one in two
 // How often a shot at the computer's board goes anywhere at all, not aimed as
 // a player would.
 constexpr int kUnaimedShots = 8;  // one in eight
+
+// The keys of the cursors, of their clicks and of focus; the arrows come most
+// often, as a player steps square by square.
+struct StormKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+constexpr StormKey kStormKeys[] = {
+    {Qt::Key_Left, {}},     {Qt::Key_Right, {}},     {Qt::Key_Up, {}},
+    {Qt::Key_Down, {}},     {Qt::Key_Left, {}},      {Qt::Key_Right, {}},
+    {Qt::Key_Up, {}},       {Qt::Key_Down, {}},      {Qt::Key_Home, {}},
+    {Qt::Key_End, {}},      {Qt::Key_PageUp, {}},    {Qt::Key_PageDown, {}},
+    {Qt::Key_Return, {}},   {Qt::Key_Return, {}},    {Qt::Key_Enter, Qt::KeypadModifier},
+    {Qt::Key_Space, {}},    {Qt::Key_Tab, {}},       {Qt::Key_Backtab, Qt::ShiftModifier},
+};
 
 const char* ButtonName(Qt::MouseButton button) {
     switch (button) {
@@ -68,6 +85,8 @@ std::string Describe(const StormEvent& event) {
         return std::string("press of the ") + ButtonName(event.button) + " button on" + where();
     case StormEvent::Kind::Release:
         return std::string("release of the ") + ButtonName(event.button) + " button over" + where();
+    case StormEvent::Kind::Key:
+        return "key " + QKeySequence(event.key | event.modifiers).toString().toStdString();
     case StormEvent::Kind::F2: return "F2";
     case StormEvent::Kind::MenuNewGame: return "New Game from the menu";
     case StormEvent::Kind::MenuQuit: return "Quit from the menu";
@@ -105,6 +124,7 @@ StormEvent InputStorm::Next(Main& window, Qt::MouseButtons held) {
     if (take(kMoves)) return AnywhereMove(window);
     if (take(kPresses)) return PressAnywhere(window, held);
     if (take(kReleases)) return held ? ReleaseAnywhere(window, held) : AnywhereMove(window);
+    if (take(kKeys)) return AnyKey();
 
     // A click needs a button that is not held already.
     const Qt::MouseButton button = AnyButton();
@@ -193,6 +213,14 @@ StormEvent InputStorm::ReleaseAnywhere(Main& window, Qt::MouseButtons held) {
     }
     QWidget* control = AnyControl(window);
     return {StormEvent::Kind::Release, control, AnyPixel(control), button};
+}
+
+StormEvent InputStorm::AnyKey() {
+    const StormKey& chosen = kStormKeys[Below(std::size(kStormKeys))];
+    StormEvent event = KeyEvent(StormEvent::Kind::Key);
+    event.key = chosen.key;
+    event.modifiers = chosen.modifiers;
+    return event;
 }
 
 QWidget* InputStorm::AnyControl(Main& window) {

@@ -1,5 +1,6 @@
 // A seeded stream of random input for the window: pointer moves, presses,
-// releases and clicks over every part of it, F2 and the Game menu's items.
+// releases and clicks over every part of it, the keys of the boards' cursors
+// and of focus in between, F2 and the Game menu's items.
 // The mix leans towards clicks on the board the game waits for; the second
 // click of a pair on the player's board often lands beside the first, so that
 // fleets get laid; most shots aim as a player would, beside a hit or at a
@@ -20,12 +21,15 @@
 namespace seawrangler::test {
 
 struct StormEvent {
-    enum class Kind { Move, Press, Release, F2, MenuNewGame, MenuQuit };
+    enum class Kind { Move, Press, Release, Key, F2, MenuNewGame, MenuQuit };
     Kind kind = Kind::Move;
     // For the pointer: the control and the position in its own pixels.
     QWidget* widget = nullptr;
     QPoint at;
     Qt::MouseButton button = Qt::NoButton;
+    // For a key, pressed and let go of on the control with focus.
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 
     // Quit too: the storm goes on in a new window, with its first game.
     bool StartsNewGame() const {
@@ -51,6 +55,7 @@ private:
     StormEvent AnywhereMove(Main& window);
     StormEvent PressAnywhere(Main& window, Qt::MouseButtons held);
     StormEvent ReleaseAnywhere(Main& window, Qt::MouseButtons held);
+    StormEvent AnyKey();
     QWidget* AnyControl(Main& window);
     QPoint AnyPixel(const QWidget* widget);
     QPoint PixelOfSquare(Coord square);

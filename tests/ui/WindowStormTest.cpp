@@ -46,6 +46,7 @@ protected:
             Release(event.widget, event.at, event.button);
             heldButtons_ &= ~Qt::MouseButtons(event.button);
             return;
+        case StormEvent::Kind::Key: PressKey(event.key, event.modifiers); return;
         case StormEvent::Kind::F2: QTest::keyClick(&Window(), Qt::Key_F2); return;
         case StormEvent::Kind::MenuNewGame: ChooseFromMenu(Qt::Key_N); return;
         case StormEvent::Kind::MenuQuit:

@@ -143,6 +143,14 @@ Picture Detached(const Picture& picture) {
     return copy;
 }
 
+int ShotsFired(const Board& shots) {
+    int fired = 0;
+    for (int y = 1; y <= kBoardSize; ++y) {
+        for (int x = 1; x <= kBoardSize; ++x) fired += shots.Kind({x, y}) != kindUnknown ? 1 : 0;
+    }
+    return fired;
+}
+
 // Row by row in place: the storm compares every square after each event.
 bool SameSquareImage(const Picture& a, const Picture& b, Coord square) {
     const QPoint topLeft = SquareTopLeft(square);

@@ -17,6 +17,7 @@
 
 #include "ScriptedFleets.h"
 #include "ScriptedRandom.h"
+#include "TestPrinting.h"
 #include "core/Coord.h"
 #include "render/ImageHolders.h"
 #include "render/Picture.h"
@@ -116,6 +117,9 @@ QPoint SquareCentre(Coord square);
 // A copy of a window's picture that presents nowhere, to draw the
 // expected next state on.
 Picture Detached(const Picture& picture);
+
+// How many squares of a board of shots have been fired at.
+int ShotsFired(const Board& shots);
 
 // Whether the tile-sized block at square is the same in both pictures.
 bool SameSquareImage(const Picture& a, const Picture& b, Coord square);

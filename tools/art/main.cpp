@@ -6,20 +6,13 @@
 #include <QString>
 #include <cstdio>
 
-#include "ArrowArt.h"
-#include "CrosshairArt.h"
-#include "ExplosionArt.h"
-#include "FireBall.h"
-#include "IconArt.h"
-#include "ShipArt.h"
-#include "WaterArt.h"
+#include "art/ArtGeometry.h"
+#include "art/ArtSet.h"
+#include "art/IconArt.h"
 
 namespace {
 
 using namespace seawrangler::art;
-
-constexpr int kShipGrey = 117;
-constexpr int kGrayedGrey = 177;
 
 bool Save(const QImage& image, const QDir& folder, const QString& name) {
     const QString path = folder.filePath(name);
@@ -28,25 +21,19 @@ bool Save(const QImage& image, const QDir& folder, const QString& name) {
     return false;
 }
 
-// Tiles and sheets are plain 24-bit RGB: the drawing code works on those bits.
-bool SaveTile(const QImage& image, const QDir& folder, const QString& name) {
-    return Save(image.convertToFormat(QImage::Format_RGB888), folder, name);
-}
-
+// The committed images are the art at its natural size, a pixel a unit.
 bool WriteImages(const QDir& images) {
-    const QImage water = DrawWater();
-    bool ok = SaveTile(water, images, "water.png");
-    ok = SaveTile(DrawBurningTile(water), images, "explosie.png") && ok;
-    constexpr ArrowHeading kHeadings[] = {ArrowHeading::Left, ArrowHeading::Up,
-                                          ArrowHeading::Right, ArrowHeading::Down};
-    for (ArrowHeading heading : kHeadings) {
-        const QString name = QString("arrow%1.png").arg(static_cast<int>(heading));
-        ok = SaveTile(DrawArrow(heading, water), images, name) && ok;
+    const ArtSet art = DrawArtSet(QSize(kDesignSize, kDesignSize));
+    bool ok = Save(art.water, images, "water.png");
+    ok = Save(art.burning, images, "explosie.png") && ok;
+    for (std::size_t i = 0; i < art.arrows.size(); ++i) {
+        const QString name = QString("arrow%1.png").arg(static_cast<int>(kArrowHeadings[i]));
+        ok = Save(art.arrows[i], images, name) && ok;
     }
-    ok = SaveTile(DrawShipSheet(kShipGrey), images, "ships.png") && ok;
-    ok = SaveTile(DrawShipSheet(kGrayedGrey), images, "grayed.png") && ok;
-    ok = SaveTile(DrawCrosshair(), images, "doel.png") && ok;
-    ok = SaveTile(DrawExplosionSheet(), images, "explosion.png") && ok;
+    ok = Save(art.ships, images, "ships.png") && ok;
+    ok = Save(art.grayed, images, "grayed.png") && ok;
+    ok = Save(art.crosshair, images, "doel.png") && ok;
+    ok = Save(art.explosion, images, "explosion.png") && ok;
     return ok;
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <cstdio>
 
+#include "ArtSizesSheet.h"
 #include "ContactSheet.h"
 #include "PreviewScenes.h"
 #include "render/ImageHolders.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr int kContactScale = 4;
+// The sizes of square at 1x, at 1.5x (where squares are 36 or 37 pixels) and at 2x.
+const std::vector<int> kArtSizes{24, 36, 37, 48};
 
 bool Save(const QImage& image, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name + ".png");
@@ -43,5 +46,6 @@ int main(int argc, char** argv) {
         ok &= Save(scene.image, dir, scene.name);
     const auto rows = seawrangler::preview::TileRows(holders);
     ok &= Save(seawrangler::preview::ContactSheet(rows, kContactScale), dir, "contact-sheet");
+    ok &= Save(seawrangler::preview::ArtSizesSheet(kArtSizes), dir, "art-sizes");
     return ok ? 0 : 1;
 }

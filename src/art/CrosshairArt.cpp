@@ -1,12 +1,11 @@
-// A ring with a cross through it. The cross is two pixels thick so that it
+// A ring with a cross through it. The cross is two units thick so that it
 // sits on the tile's middle; it stops short of the centre to leave the aim
 // point visible.
-#include "CrosshairArt.h"
+#include "art/CrosshairArt.h"
 
 #include <cmath>
 
-#include "ArtGeometry.h"
-#include "SpriteSheet.h"
+#include "art/SpriteSheet.h"
 
 namespace seawrangler::art {
 
@@ -32,16 +31,13 @@ bool OnCross(double dx, double dy) {
 
 }  // namespace
 
-QImage DrawCrosshair() {
-    // Cover with black paints nothing in the sprite and blackens the mask.
-    SpriteSheet sheet(1);
-    for (int y = 0; y < kTile; ++y) {
-        for (int x = 0; x < kTile; ++x) {
-            const double dx = FromMiddle(x);
-            const double dy = FromMiddle(y);
-            if (OnRing(dx, dy) || OnCross(dx, dy)) sheet.Cover(0, x, y, kBlack);
-        }
-    }
+QImage DrawCrosshair(QSize tile) {
+    // Painting black adds nothing to the sprite and blackens the mask.
+    SpriteSheet sheet(1, tile);
+    sheet.Paint(0, [](DesignPoint p) -> std::optional<QRgb> {
+        if (OnRing(p.x, p.y) || OnCross(p.x, p.y)) return kBlack;
+        return std::nullopt;
+    });
     return sheet.Image();
 }
 

@@ -1,14 +1,13 @@
 // Fire frames are fire balls of rising size; smoke frames are a disc wide
 // enough to hide the largest fire ball, heaped with shaded puffs.
-#include "ExplosionArt.h"
+#include "art/ExplosionArt.h"
 
 #include <array>
 #include <cmath>
 #include <optional>
 
-#include "ArtGeometry.h"
-#include "FireBall.h"
-#include "SpriteSheet.h"
+#include "art/FireBall.h"
+#include "art/SpriteSheet.h"
 
 namespace seawrangler::art {
 
@@ -69,49 +68,39 @@ const std::array<SmokeFrame, kSmokeFrames> kSmoke{{
      std::nullopt},
 }};
 
-void PaintFire(SpriteSheet& sheet, int column, const FireBall& fire) {
-    for (int y = 0; y < kTile; ++y) {
-        for (int x = 0; x < kTile; ++x) {
-            if (const auto colour = fire.ColourAt(x, y)) sheet.Cover(column, x, y, *colour);
-        }
-    }
-}
-
-std::optional<QRgb> PuffColour(const Puff& puff, const SmokeGreys& greys, double dx, double dy) {
-    const double px = (dx - puff.x) / puff.radius;
-    const double py = (dy - puff.y) / puff.radius;
+std::optional<QRgb> PuffColour(const Puff& puff, const SmokeGreys& greys, DesignPoint p) {
+    const double px = (p.x - puff.x) / puff.radius;
+    const double py = (p.y - puff.y) / puff.radius;
     if (std::hypot(px, py) >= 1.0) return std::nullopt;
     if (std::hypot(px + kHighlightShift, py + kHighlightShift) < kHighlightRadius) return greys.lit;
     if (std::hypot(px + kShadowShift, py + kShadowShift) >= 1.0) return greys.shadow;
     return greys.body;
 }
 
-// The cover disc is the puff at the back; each later puff lies over it.
-std::optional<QRgb> SmokeColour(const SmokeFrame& smoke, double dx, double dy) {
-    std::optional<QRgb> colour = PuffColour({0.0, 0.0, smoke.cover}, smoke.greys, dx, dy);
+// The cover disc is the puff at the back; each later puff lies over it, and
+// the embers over all.
+std::optional<QRgb> SmokeColour(const SmokeFrame& smoke, DesignPoint p) {
+    if (smoke.embers) {
+        if (const auto ember = smoke.embers->ColourAt(p)) return ember;
+    }
+    std::optional<QRgb> colour = PuffColour({0.0, 0.0, smoke.cover}, smoke.greys, p);
     for (const Puff& puff : smoke.puffs) {
-        if (const auto puffColour = PuffColour(puff, smoke.greys, dx, dy)) colour = puffColour;
+        if (const auto puffColour = PuffColour(puff, smoke.greys, p)) colour = puffColour;
     }
     return colour;
 }
 
-void PaintSmoke(SpriteSheet& sheet, int column, const SmokeFrame& smoke) {
-    for (int y = 0; y < kTile; ++y) {
-        for (int x = 0; x < kTile; ++x) {
-            if (const auto colour = SmokeColour(smoke, FromMiddle(x), FromMiddle(y))) {
-                sheet.Cover(column, x, y, *colour);
-            }
-        }
-    }
-    if (smoke.embers) PaintFire(sheet, column, *smoke.embers);
-}
-
 }  // namespace
 
-QImage DrawExplosionSheet() {
-    SpriteSheet sheet(kExplosionFrames);
-    for (int i = 0; i < kFireFrames; ++i) PaintFire(sheet, i, kFire[i]);
-    for (int i = 0; i < kSmokeFrames; ++i) PaintSmoke(sheet, kFireFrames + i, kSmoke[i]);
+QImage DrawExplosionSheet(QSize tile) {
+    SpriteSheet sheet(kExplosionFrames, tile);
+    for (int i = 0; i < kFireFrames; ++i) {
+        sheet.Paint(i, [&fire = kFire[i]](DesignPoint p) { return fire.ColourAt(p); });
+    }
+    for (int i = 0; i < kSmokeFrames; ++i) {
+        sheet.Paint(kFireFrames + i,
+                    [&smoke = kSmoke[i]](DesignPoint p) { return SmokeColour(smoke, p); });
+    }
     return sheet.Image();
 }
 

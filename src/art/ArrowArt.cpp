@@ -1,13 +1,14 @@
 // The triangle is laid out pointing up and turned about the tile's middle;
 // the light is not turned with it, so each bevel is lit by the way it faces.
-#include "ArrowArt.h"
+#include "art/ArrowArt.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 
-#include "ArtGeometry.h"
+#include "art/ArtGeometry.h"
+#include "art/DesignGrid.h"
 
 namespace seawrangler::art {
 
@@ -18,17 +19,12 @@ constexpr QRgb kSilverFace = qRgb(192, 192, 200);
 constexpr QRgb kGreyShade = qRgb(112, 112, 120);
 constexpr double kShadowDarkening = 0.45;
 
-constexpr double kOutline = 1.0;     // black rim, in pixels from the edge
+constexpr double kOutline = 1.0;     // black rim, in units from the edge
 constexpr double kBevel = 2.6;       // bevel ends this far in
 constexpr double kShadowOffset = 1.5;
 
-struct Point {
-    double x;
-    double y;
-};
-
-// Pointing up, measured from the tile's middle.
-constexpr std::array<Point, 3> kUpTriangle{{{0.0, -9.0}, {-9.0, 7.5}, {9.0, 7.5}}};
+// Pointing up.
+constexpr std::array<DesignPoint, 3> kUpTriangle{{{0.0, -9.0}, {-9.0, 7.5}, {9.0, 7.5}}};
 
 // Quarter turns that bring the up arrow to a heading.
 int QuarterTurns(ArrowHeading heading) {
@@ -41,19 +37,16 @@ int QuarterTurns(ArrowHeading heading) {
     return 0;
 }
 
-// A counter-clockwise quarter turn on the screen, where y grows downwards.
-Point TurnedQuarter(Point p) { return {p.y, -p.x}; }
-
 struct Edge {
-    Point from;
-    Point normal;  // unit, pointing into the triangle
+    DesignPoint from;
+    DesignPoint normal;  // unit, pointing into the triangle
 };
 
 struct Triangle {
     std::array<Edge, 3> edges;
 
     // Distance inside each edge; negative outside it.
-    std::array<double, 3> Depths(Point p) const {
+    std::array<double, 3> Depths(DesignPoint p) const {
         std::array<double, 3> depths{};
         for (int i = 0; i < 3; ++i) {
             const Edge& e = edges[i];
@@ -64,18 +57,16 @@ struct Triangle {
 };
 
 Triangle MakeTriangle(ArrowHeading heading) {
-    std::array<Point, 3> corners = kUpTriangle;
-    for (int turn = 0; turn < QuarterTurns(heading); ++turn) {
-        for (Point& corner : corners) corner = TurnedQuarter(corner);
-    }
+    std::array<DesignPoint, 3> corners = kUpTriangle;
+    for (DesignPoint& corner : corners) corner = Turned(corner, QuarterTurns(heading));
     Triangle triangle;
     const double centreX = (corners[0].x + corners[1].x + corners[2].x) / 3.0;
     const double centreY = (corners[0].y + corners[1].y + corners[2].y) / 3.0;
     for (int i = 0; i < 3; ++i) {
-        const Point a = corners[i];
-        const Point b = corners[(i + 1) % 3];
+        const DesignPoint a = corners[i];
+        const DesignPoint b = corners[(i + 1) % 3];
         const double length = std::hypot(b.x - a.x, b.y - a.y);
-        Point normal{-(b.y - a.y) / length, (b.x - a.x) / length};
+        DesignPoint normal{-(b.y - a.y) / length, (b.x - a.x) / length};
         if ((centreX - a.x) * normal.x + (centreY - a.y) * normal.y < 0) {
             normal = {-normal.x, -normal.y};
         }
@@ -91,7 +82,7 @@ QRgb BevelColour(const Edge& edge) {
     return outwardX + outwardY < 0 ? kSilverLit : kGreyShade;
 }
 
-std::optional<QRgb> ArrowColour(const Triangle& triangle, Point p) {
+std::optional<QRgb> ArrowColour(const Triangle& triangle, DesignPoint p) {
     const auto depths = triangle.Depths(p);
     const auto nearest = std::min_element(depths.begin(), depths.end());
     if (*nearest < 0) return std::nullopt;
@@ -100,7 +91,7 @@ std::optional<QRgb> ArrowColour(const Triangle& triangle, Point p) {
     return kSilverFace;
 }
 
-bool InTriangle(const Triangle& triangle, Point p) {
+bool InTriangle(const Triangle& triangle, DesignPoint p) {
     const auto depths = triangle.Depths(p);
     return *std::min_element(depths.begin(), depths.end()) >= 0;
 }
@@ -110,16 +101,13 @@ bool InTriangle(const Triangle& triangle, Point p) {
 QImage DrawArrow(ArrowHeading heading, const QImage& water) {
     QImage tile = water.convertToFormat(QImage::Format_RGB888);
     const Triangle triangle = MakeTriangle(heading);
-    for (int y = 0; y < kTile; ++y) {
-        for (int x = 0; x < kTile; ++x) {
-            const Point p{FromMiddle(x), FromMiddle(y)};
-            if (const auto colour = ArrowColour(triangle, p)) {
-                tile.setPixel(x, y, *colour);
-            } else if (InTriangle(triangle, {p.x - kShadowOffset, p.y - kShadowOffset})) {
-                tile.setPixel(x, y, Shaded(tile.pixel(x, y), kShadowDarkening));
-            }
+    DesignGrid(tile.size()).ForEachPixel([&](int x, int y, DesignPoint p) {
+        if (const auto colour = ArrowColour(triangle, p)) {
+            tile.setPixel(x, y, *colour);
+        } else if (InTriangle(triangle, {p.x - kShadowOffset, p.y - kShadowOffset})) {
+            tile.setPixel(x, y, Shaded(tile.pixel(x, y), kShadowDarkening));
         }
-    }
+    });
     return tile;
 }
 

@@ -2,12 +2,13 @@
 // wavelets set by hand so the tile does not look like a grid. Swells run a
 // whole number of cycles across the tile and wavelet distances wrap round
 // its edges, so neighbouring tiles continue each other.
-#include "WaterArt.h"
+#include "art/WaterArt.h"
 
 #include <array>
 #include <cmath>
 
-#include "ArtGeometry.h"
+#include "art/ArtGeometry.h"
+#include "art/DesignGrid.h"
 
 namespace seawrangler::art {
 
@@ -19,12 +20,12 @@ constexpr QRgb kLightBlue = qRgb(100, 164, 236);
 constexpr QRgb kCrestFoam = qRgb(188, 222, 250);
 
 constexpr double kSwellSpacing = 6.0;  // four swells per tile
-constexpr double kSwellBend = 1.5;     // pixels, one cycle across the tile
+constexpr double kSwellBend = 1.5;     // units, one cycle across the tile
 constexpr double kTroughFrom = 0.5;    // share of a swell that lies in its trough
 constexpr double kTroughTo = 0.8;
 
 struct Wavelet {
-    double x;           // middle of the crest, in tile pixels
+    double x;           // middle of the crest, in units from the tile's top left
     double y;
     double halfLength;
     double arch;        // how far the middle of the crest rises above its ends
@@ -45,23 +46,24 @@ constexpr double kFaceDepth = 2.0;
 // d reduced to [-period / 2, period / 2).
 double Wrapped(double d, double period) { return d - period * std::floor(d / period + 0.5); }
 
-bool InTrough(int x, int y) {
-    const double across = (x + kHalfPixel) / kTile * kFullTurn;
-    const double along = (y + kHalfPixel + kSwellBend * std::sin(across)) / kSwellSpacing;
+// Points here are measured from the tile's top left, where the wavelets are.
+bool InTrough(double x, double y) {
+    const double across = x / kDesignSize * kFullTurn;
+    const double along = (y + kSwellBend * std::sin(across)) / kSwellSpacing;
     const double share = along - std::floor(along);
     return share >= kTroughFrom && share < kTroughTo;
 }
 
-// How far below a wavelet's crest line a pixel lies, or a negative number
-// when the pixel is beside or above it.
-double DepthBelowCrest(const Wavelet& w, int x, int y) {
-    const double dx = Wrapped(x + kHalfPixel - w.x, kTile);
+// How far below a wavelet's crest line a point lies, or a negative number
+// when the point is beside or above it.
+double DepthBelowCrest(const Wavelet& w, double x, double y) {
+    const double dx = Wrapped(x - w.x, kDesignSize);
     if (std::abs(dx) >= w.halfLength) return -1.0;
     const double along = dx / w.halfLength;
-    return Wrapped(y + kHalfPixel - w.y, kTile) + w.arch * (1.0 - along * along);
+    return Wrapped(y - w.y, kDesignSize) + w.arch * (1.0 - along * along);
 }
 
-QRgb WaterColour(int x, int y) {
+QRgb WaterColour(double x, double y) {
     for (const Wavelet& w : kWavelets) {
         const double depth = DepthBelowCrest(w, x, y);
         if (depth >= 0.0 && depth < kFoamDepth) return kCrestFoam;
@@ -72,12 +74,12 @@ QRgb WaterColour(int x, int y) {
 
 }  // namespace
 
-QImage DrawWater() {
-    QImage tile = FilledImage(kTile, kTile, kMiddleBlue);
-    for (int y = 0; y < kTile; ++y) {
-        for (int x = 0; x < kTile; ++x) tile.setPixel(x, y, WaterColour(x, y));
-    }
-    return tile;
+QImage DrawWater(QSize tile) {
+    QImage water = FilledImage(tile.width(), tile.height(), kMiddleBlue);
+    DesignGrid(tile).ForEachPixel([&water](int x, int y, DesignPoint p) {
+        water.setPixel(x, y, WaterColour(p.x + kDesignMiddle, p.y + kDesignMiddle));
+    });
+    return water;
 }
 
 }  // namespace seawrangler::art

@@ -1,11 +1,11 @@
 // The fire ball's rim wobbles with the angle; its colour steps outwards in a
 // few flat bands, the way a small palette would draw it.
-#include "FireBall.h"
+#include "art/FireBall.h"
 
 #include <array>
 #include <cmath>
 
-#include "ArtGeometry.h"
+#include "art/DesignGrid.h"
 
 namespace seawrangler::art {
 
@@ -32,17 +32,13 @@ constexpr FireBall kBurningTileFire{9.6, 0.11, 7, 0.4, 1.0};
 
 }  // namespace
 
-double FireBall::Reach() const { return radius * (1.0 + flicker * (1.0 + kSecondWobbleShare)); }
-
-std::optional<QRgb> FireBall::ColourAt(int x, int y) const {
-    const double dx = FromMiddle(x);
-    const double dy = FromMiddle(y);
-    const double angle = std::atan2(dy, dx);
+std::optional<QRgb> FireBall::ColourAt(DesignPoint p) const {
+    const double angle = std::atan2(p.y, p.x);
     const double wobble = std::sin(tongues * angle + twist) +
                           kSecondWobbleShare *
                               std::sin((tongues + kSecondWobbleExtraTongues) * angle - 2.0 * twist);
     const double rim = radius * (1.0 + flicker * wobble);
-    const double share = std::hypot(dx, dy) / rim;
+    const double share = std::hypot(p.x, p.y) / rim;
     if (share > 1.0) return std::nullopt;
     const double cooled = 1.0 - (1.0 - share) * heat;
     for (const Band& band : kFireBands) {
@@ -53,11 +49,9 @@ std::optional<QRgb> FireBall::ColourAt(int x, int y) const {
 
 QImage DrawBurningTile(const QImage& water) {
     QImage tile = water.convertToFormat(QImage::Format_RGB888);
-    for (int y = 0; y < kTile; ++y) {
-        for (int x = 0; x < kTile; ++x) {
-            if (const auto colour = kBurningTileFire.ColourAt(x, y)) tile.setPixel(x, y, *colour);
-        }
-    }
+    DesignGrid(tile.size()).ForEachPixel([&tile](int x, int y, DesignPoint p) {
+        if (const auto colour = kBurningTileFire.ColourAt(p)) tile.setPixel(x, y, *colour);
+    });
     return tile;
 }
 

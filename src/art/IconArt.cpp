@@ -1,7 +1,7 @@
 // The shapes are laid out on a 48-unit grid and scaled to each size; lines
 // grow with the size but keep at least one whole pixel, so the small sizes
 // stay crisp enough to read and the large ones are not drawn in hairlines.
-#include "IconArt.h"
+#include "art/IconArt.h"
 
 #include <QPainter>
 #include <QPainterPath>

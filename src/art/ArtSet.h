@@ -1,0 +1,29 @@
+// Every built-in picture of the game, drawn for one size of square.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <array>
+#include <iterator>
+
+#include "art/ArrowArt.h"
+
+namespace seawrangler::art {
+
+// Tiles are one square; sheets hold their sprites side by side with each
+// mask one square below its sprite. All are 24-bit RGB.
+struct ArtSet {
+    QImage water;
+    QImage burning;  // the fire ball on water of a square hit before
+    std::array<QImage, std::size(kArrowHeadings)> arrows;  // in the order of kArrowHeadings
+    QImage ships;
+    QImage grayed;
+    QImage crosshair;
+    QImage explosion;
+};
+
+// The pictures for squares of tile.width() x tile.height() pixels; at
+// kDesignSize pixels square they are the committed images.
+ArtSet DrawArtSet(QSize tile);
+
+}  // namespace seawrangler::art
