@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "battle/SunkTest.h"
-#include "core/MessagePanel.h"
+#include "core/MessageLog.h"
 #include "core/ShipGeometry.h"
 
 namespace seawrangler {
@@ -40,7 +40,7 @@ public:
     Turn(GameState& state, GameDisplay& display, RandomSource& random)
         : state_(state), display_(display), random_(random) {}
 
-    ComputerShot Play() {
+    Shot Play() {
         if (!state_.aiTargeting) return Hunt();
         if (state_.aiDirection == Direction::None) return Probe();
         return Follow();
@@ -50,7 +50,7 @@ private:
     // A random square that passes the filter; x is drawn before y. Should no
     // square pass, any unknown square will do; with none left nothing is
     // drawn.
-    ComputerShot Hunt() {
+    Shot Hunt() {
         if (!state_.computerShots.AnyUnknown()) return {};
         const Coord target = DrawHuntingSquare();
 
@@ -83,7 +83,7 @@ private:
     }
 
     // A random unknown neighbour of aiHit.
-    ComputerShot Probe() {
+    Shot Probe() {
         const auto open = [this](Direction d) {
             return IsUnknown(state_.computerShots, StepCoord(state_.aiHit, d));
         };
@@ -92,19 +92,19 @@ private:
 
         const Coord s = StepCoord(state_.aiHit, *d);
         if (!FireAt(s)) return {s, ShotResult::Miss};
-        if (IsSunk(s)) return {s, SinkingSteps(s, OppositeDirection(*d))};
+        if (IsSunk(s)) return SinkingSteps(s, OppositeDirection(*d));
         state_.aiDirection = *d;
         state_.aiHit = s;
         return {s, ShotResult::Hit};
     }
 
     // Straight on along the line of hits; at its end, back to its other end.
-    ComputerShot Follow() {
+    Shot Follow() {
         const Direction d = state_.aiDirection;
         const Coord next = StepCoord(state_.aiHit, d);
         if (IsUnknown(state_.computerShots, next)) {
             if (FireAt(next)) {
-                if (IsSunk(next)) return {next, SinkingSteps(next, OppositeDirection(d))};
+                if (IsSunk(next)) return SinkingSteps(next, OppositeDirection(d));
                 state_.aiHit = next;
                 return {next, ShotResult::Hit};
             }
@@ -129,7 +129,7 @@ private:
         state_.aiDirection = OppositeDirection(d);
         DrawComputerShot(u, state_.playerFleet, display_);
         state_.computerShots.Set(u, kindHit);
-        if (IsSunk(u)) return {u, SinkingSteps(u, d)};
+        if (IsSunk(u)) return SinkingSteps(u, d);
         return {u, ShotResult::Hit};
     }
 
@@ -144,7 +144,7 @@ private:
     }
 
     // Only a board that breaks the placement rule gets here.
-    ComputerShot GiveUpTarget() {
+    Shot GiveUpTarget() {
         state_.aiTargeting = false;
         return Hunt();
     }
@@ -169,18 +169,19 @@ private:
 
     bool IsSunk(Coord s) const { return IsShipSunk(s, state_.playerFleet, state_.computerShots); }
 
-    ShotResult SinkingSteps(Coord s, Direction towards) {
+    Shot SinkingSteps(Coord s, Direction towards) {
         MarkAroundSunkShip(state_, s, towards);
         state_.aiTargeting = false;
         ++state_.playerShipsSunk;
-        RecordPlayerShipSunk(state_, LengthOfShip(state_.playerFleet.Kind(s)));
+        const int length = LengthOfShip(state_.playerFleet.Kind(s));
+        RecordPlayerShipSunk(state_, length);
         if (state_.playerShipsSunk == kFleetSize) {
             AddMessage(state_.messageLines, display_, kComputerWins);
             state_.gameRunning = false;
-            return ShotResult::Won;
+            return {s, ShotResult::Won, length, kComputerWins};
         }
         AddMessage(state_.messageLines, display_, kComputerSankShip);
-        return ShotResult::Sunk;
+        return {s, ShotResult::Sunk, length, kComputerSankShip};
     }
 
     GameState& state_;
@@ -195,8 +196,8 @@ void RuleOut(ShotsBoard& shots, Coord square) {
 
 }  // namespace
 
-ComputerShot ComputerTurn(GameState& state, GameDisplay& display, RandomSource& random) {
-    const ComputerShot shot = Turn(state, display, random).Play();
+Shot ComputerTurn(GameState& state, GameDisplay& display, RandomSource& random) {
+    const Shot shot = Turn(state, display, random).Play();
     state.playerTurn = true;
     return shot;
 }

@@ -13,7 +13,7 @@ namespace seawrangler {
 // Fires exactly one shot at the player's board (none only when no unknown
 // square is left), draws it, updates the targeting state, reports a sinking
 // or the win, and gives the move back to the player.
-ComputerShot ComputerTurn(GameState& state, GameDisplay& display, RandomSource& random);
+Shot ComputerTurn(GameState& state, GameDisplay& display, RandomSource& random);
 
 // The hunting filter: square is unknown and its run of unknown squares along
 // its row or its column is long enough for the longest ship still afloat.

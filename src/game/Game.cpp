@@ -6,7 +6,7 @@
 #include "battle/ComputerPlayer.h"
 #include "battle/PlayerShot.h"
 #include "core/ComputerFleet.h"
-#include "core/MessagePanel.h"
+#include "core/MessageLog.h"
 #include "core/PlacementRule.h"
 #include "game/FreshBattle.h"
 
@@ -50,34 +50,46 @@ void Game::ResetPlacement() {
     FillBoard(state_.playerFleet, kindWater);
 }
 
+std::array<bool, 4> Game::HeadingsThatFit(Coord anchor) const {
+    std::array<bool, 4> fits{};
+    for (const Direction d : kAllDirections) {
+        fits[static_cast<int>(d) - 1] =
+            ShipFits(anchor, d, state_.placingLength, state_.playerFleet);
+    }
+    return fits;
+}
+
 // Every ship is laid only where ShipFits allows it, so the player's fleet
 // obeys the same rule as the computer's: the sunk test and the computer's
 // targeting rely on that.
-bool Game::PlaceShip(Coord anchor, Direction heading) {
-    if (!state_.placingFleet) return false;  // the fleet is complete; there is no sixth ship
-    if (!ShipFits(anchor, heading, state_.placingLength, state_.playerFleet)) return false;
-    const SquareList ship = ShipSquares(anchor, heading, state_.placingLength);
+PlacementOutcome Game::PlaceShip(Coord anchor, Direction heading) {
+    PlacementOutcome outcome;
+    if (!state_.placingFleet) return outcome;  // the fleet is complete; there is no sixth ship
+    if (!ShipFits(anchor, heading, state_.placingLength, state_.playerFleet)) return outcome;
+    outcome.laid = true;
+    outcome.ship = ShipSquares(anchor, heading, state_.placingLength);
     // The whole ship is on the board before its first piece is drawn: the
     // pieces are worked out from the ship's length and heading there.
-    for (const Coord square : ship) state_.playerFleet(square).kind = state_.placingKind;
-    for (const Coord square : ship) {
+    for (const Coord square : outcome.ship) state_.playerFleet(square).kind = state_.placingKind;
+    for (const Coord square : outcome.ship) {
         display_.DrawShipSquare(square, BoardSide::User, state_.playerFleet, /*grayed=*/false);
     }
-    AdvancePlacement();
-    return true;
+    outcome.computerOpening = AdvancePlacement();
+    outcome.battleBegan = !state_.placingFleet;
+    return outcome;
 }
 
-void Game::AdvancePlacement() {
+Shot Game::AdvancePlacement() {
     ++state_.shipsPlaced;
     if (state_.shipsPlaced == kFleetSize) {
-        StartBattle();  // the last ship's length and kind stay as they are
-        return;
+        return StartBattle();  // the last ship's length and kind stay as they are
     }
     state_.placingLength = NextShipLength(state_.shipsPlaced);
     state_.placingKind = KindOfShip(state_.placingLength);
+    return {};
 }
 
-void Game::StartBattle() {
+Shot Game::StartBattle() {
     state_.placingFleet = false;
     state_.gameRunning = true;
     FillBoard(state_.playerShots, kindUnknown);
@@ -85,10 +97,11 @@ void Game::StartBattle() {
     display_.DrawBoard(state_.playerShots, BoardSide::Computer);
     // From now on the player's own ships are shown only where the computer hits.
     display_.DrawBoard(state_.computerShots, BoardSide::User);
-    if (!state_.playerTurn) ComputerTurn(state_, display_, random_);
+    if (state_.playerTurn) return {};
+    return ComputerTurn(state_, display_, random_);
 }
 
-ShotResult Game::FireAtComputer(Coord target) {
+FiringOutcome Game::FireAtComputer(Coord target) {
     return FirePlayerShot(state_, target, display_, random_);
 }
 

@@ -3,10 +3,13 @@
 // it shows to the window only to read.
 #pragma once
 
-#include "battle/ShotResult.h"
+#include <array>
+
+#include "battle/FiringOutcome.h"
 #include "core/GameDisplay.h"
 #include "core/GameState.h"
 #include "core/RandomSource.h"
+#include "game/PlacementOutcome.h"
 
 namespace seawrangler {
 
@@ -22,21 +25,25 @@ public:
     // computer fleet, the first shooter drawn, "Game Started".
     void NewGame();
 
+    // By Direction - 1: whether the ship being placed may lie from anchor
+    // that way.
+    std::array<bool, 4> HeadingsThatFit(Coord anchor) const;
+
     // Lays the ship being placed from anchor towards heading, if the
-    // placement rule lets it lie there, draws it and advances the placement;
-    // whether it was laid.
-    bool PlaceShip(Coord anchor, Direction heading);
+    // placement rule lets it lie there, draws it and advances the placement.
+    PlacementOutcome PlaceShip(Coord anchor, Direction heading);
 
     // The player fires at target; see FirePlayerShot.
-    ShotResult FireAtComputer(Coord target);
+    FiringOutcome FireAtComputer(Coord target);
 
 private:
     // Called once after each ship the player has laid and drawn: sets up the
-    // next ship, and after the fifth starts the battle.
-    void AdvancePlacement();
+    // next ship, and after the fifth starts the battle; the computer's first
+    // shot, if it fired one then.
+    Shot AdvancePlacement();
     void PlaceComputerFleet();
     void ResetPlacement();
-    void StartBattle();
+    Shot StartBattle();
 
     GameState state_;
     RandomSource& random_;

@@ -7,8 +7,7 @@
 
 #include "render/BoardDrawing.h"
 #include "render/BoardGeometry.h"
-#include "render/MessagePanel.h"
-#include "render/ShipSprites.h"
+#include "render/MessagePanelDrawing.h"
 #include "render/SoundPlayer.h"
 
 namespace seawrangler {
@@ -38,33 +37,27 @@ PictureDisplay::PictureDisplay(ImageHolders holders, PlaySoundFunction playSound
       picUser_(NewBoardPicture()),
       picComputer_(NewBoardPicture()),
       picUserMessages_(MakeMessagesPicture()),
-      explosion_(holders_, std::move(playSound), std::move(pause)) {}
-
-Picture& PictureDisplay::BoardPicture(BoardSide side) {
-    return side == BoardSide::User ? picUser_ : picComputer_;
-}
+      explosion_(holders_, std::move(playSound), std::move(pause)),
+      userShown_(picUser_, holders_, SquareShows::Ship),
+      computerShown_(picComputer_, holders_, SquareShows::Sunk) {}
 
 void PictureDisplay::DrawEmptyBoard(BoardSide side, int tileCode) {
-    seawrangler::DrawEmptyBoard(BoardPicture(side), tileCode, holders_);
+    Shown(side).DrawEmpty(tileCode);
 }
 
-void PictureDisplay::DrawBoard(const Board& board, BoardSide side) {
-    seawrangler::DrawBoard(board, BoardPicture(side), holders_);
-}
+void PictureDisplay::DrawBoard(const Board& board, BoardSide side) { Shown(side).DrawAll(board); }
 
-void PictureDisplay::DrawWaterTile(Coord square, BoardSide side) {
-    CopyTile(square, BoardPicture(side), holders_.picWater);
-}
+void PictureDisplay::DrawWaterTile(Coord square, BoardSide side) { Shown(side).DrawWater(square); }
 
 void PictureDisplay::ShowExplosion(Coord square, BoardSide side) {
-    explosion_.ShowExplosion(square, BoardPicture(side));
+    Shown(side).ShowExplosion(square, explosion_);
 }
 
 void PictureDisplay::DrawShipSquare(Coord square, BoardSide side, const Board& fleet, bool grayed) {
-    seawrangler::DrawShipSquare(square, BoardPicture(side), fleet, grayed, holders_);
+    Shown(side).DrawShipSquare(square, fleet, grayed);
 }
 
-void PictureDisplay::Refresh(BoardSide side) { BoardPicture(side).Refresh(); }
+void PictureDisplay::Refresh(BoardSide side) { Shown(side).Refresh(); }
 
 void PictureDisplay::ShowMessages(const MessageLines& lines) {
     ShowMessageLines(picUserMessages_, lines);

@@ -1,11 +1,14 @@
 // The game's display on the window's three pictures: the two boards and the
 // message panel, drawn from the image holders, with the explosion and its sound.
+// Each board is drawn through its ShownBoard, which records what its squares
+// show.
 #pragma once
 
 #include "core/GameDisplay.h"
 #include "render/Explosion.h"
 #include "render/ImageHolders.h"
 #include "render/Picture.h"
+#include "render/ShownBoard.h"
 
 namespace seawrangler {
 
@@ -29,7 +32,7 @@ public:
     Picture& picUser() { return picUser_; }
     Picture& picComputer() { return picComputer_; }
     Picture& picUserMessages() { return picUserMessages_; }
-    Picture& BoardPicture(BoardSide side);
+    ShownBoard& Shown(BoardSide side) { return side == BoardSide::User ? userShown_ : computerShown_; }
     ImageHolders& Holders() { return holders_; }
 
     void DrawEmptyBoard(BoardSide side, int tileCode) override;
@@ -47,6 +50,8 @@ private:
     Picture picComputer_;
     Picture picUserMessages_;
     Explosion explosion_;  // reads holders_, so it comes after them
+    ShownBoard userShown_;
+    ShownBoard computerShown_;
 };
 
 }  // namespace seawrangler

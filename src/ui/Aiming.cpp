@@ -13,11 +13,10 @@ const QPoint kCrosshairSprite(0, 0);  // in picDoel, its mask one tile below
 
 }  // namespace
 
-Aiming::Aiming(const GameState& state, PictureDisplay& display, BoardView& view,
-               Label& lblPositionC)
+Aiming::Aiming(const GameState& state, PictureDisplay& display, Label& lblPositionC)
     : state_(state),
       display_(display),
-      pointer_(state.playerShots, display.picComputer(), view, display.Holders(), lblPositionC) {}
+      pointer_(state.playerShots, display.Shown(BoardSide::Computer), lblPositionC) {}
 
 void Aiming::MouseDown(int x, int y) {
     const std::optional<Coord> square = pointer_.ShowPressedSquare(x, y);

@@ -14,7 +14,7 @@ namespace seawrangler {
 
 class Aiming {
 public:
-    Aiming(const GameState& state, PictureDisplay& display, BoardView& view, Label& lblPositionC);
+    Aiming(const GameState& state, PictureDisplay& display, Label& lblPositionC);
 
     // Where the click fires: the square under the pointer, if any.
     Coord Target() const { return pointer_.Square(); }

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 
 #include "render/BoardGeometry.h"
-#include "ui/AccessibleBoard.h"
 #include "ui/CursorRing.h"
 #include "ui/PointerFeedback.h"
 
@@ -36,29 +35,31 @@ QPoint SquareCentre(Coord square) { return SquareTopLeft(square) + QPoint(kTile 
 
 }  // namespace
 
-BoardBox::BoardBox(Picture& picture, BoardView& view, QWidget* parent)
-    : PictureBox(picture, parent), view_(view) {
+BoardBox::BoardBox(ShownBoard& shown, QWidget* parent)
+    : PictureBox(shown.Image(), parent), shown_(shown) {
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &PictureBox::Refreshed, this, &BoardBox::AnnounceRedrawnSquares);
+    connect(this, &PictureBox::Refreshed, this, &BoardBox::TellRedrawnSquares);
 }
 
-void BoardBox::TakeFocusAtStart(bool showCursor) {
+void BoardBox::ResetCursor() {
     cursor_.Reset();
-    cursorShown_ = showCursor;
-    news_.clear();
-    setFocus(Qt::OtherFocusReason);
+    cursorShown_ = false;
     update();
 }
 
+void BoardBox::TakeFocusAtStart(bool showCursor) {
+    ResetCursor();
+    cursorShown_ = showCursor;
+    setFocus(Qt::OtherFocusReason);
+}
+
 void BoardBox::PressSquare(Coord square) {
-    if (cursor_.Square() != square) news_.clear();
     cursor_.MoveTo(square);
     ClickAtCursor();
 }
 
 void BoardBox::Tell(const QString& news) {
-    news_ = news;
-    AccessibleBoard::TellNews(*this);
+    if (!news.isEmpty()) emit NewsTold(news);
 }
 
 void BoardBox::keyPressEvent(QKeyEvent* event) {
@@ -79,9 +80,8 @@ void BoardBox::MoveCursor(CursorStep step) {
     cursorShown_ = true;
     update();
     if (cursor_.Square() == before) return;
-    news_.clear();
     PointAtCursor();
-    AccessibleBoard::FocusCursorSquare(*this);
+    emit CursorMoved();
 }
 
 // Exactly what the mouse does for a left click on the square.
@@ -125,8 +125,7 @@ void BoardBox::FollowClick(const QMouseEvent& release) {
     const Coord square = PixelToSquare(p.x(), p.y());
     if (cursor_.Square() == square) return;
     cursor_.MoveTo(square);
-    news_.clear();
-    AccessibleBoard::FocusCursorSquare(*this);
+    emit CursorMoved();
 }
 
 void BoardBox::mousePressEvent(QMouseEvent* event) {
@@ -147,8 +146,8 @@ void BoardBox::mouseMoveEvent(QMouseEvent* event) {
     PictureBox::mouseMoveEvent(event);
 }
 
-// The cursor moves before the click is handled, so that the click's news
-// goes with the cursor's new square.
+// The cursor moves before the click is handled, so that a screen reader is
+// on the clicked square when the click's news comes.
 void BoardBox::mouseReleaseEvent(QMouseEvent* event) {
     PointAtRealPointer(*event);
     FollowClick(*event);
@@ -165,11 +164,6 @@ QImage BoardBox::PresentedImage() const {
 void BoardBox::focusInEvent(QFocusEvent* event) {
     PictureBox::focusInEvent(event);
     update();
-    // Qt tells of the board's own focus once this returns; the square's
-    // focus must come after it to stay with the screen reader.
-    QMetaObject::invokeMethod(
-        this, [this] { if (hasFocus()) AccessibleBoard::FocusCursorSquare(*this); },
-        Qt::QueuedConnection);
 }
 
 void BoardBox::focusOutEvent(QFocusEvent* event) {
@@ -177,8 +171,9 @@ void BoardBox::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-void BoardBox::AnnounceRedrawnSquares() {
-    AccessibleBoard::NameSquares(*this, view_.TakeChanged());
+void BoardBox::TellRedrawnSquares() {
+    const std::vector<Coord> squares = shown_.TakeChanged();
+    if (!squares.empty()) emit SquaresRedrawn(squares);
 }
 
 }  // namespace seawrangler

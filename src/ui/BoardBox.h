@@ -4,13 +4,15 @@
 // the board's mouse handlers do the rest. The real pointer's buttons act
 // where it really is, and a click takes the cursor along to its square. The
 // cursor is drawn only while the board has focus and the keys have been
-// moving it; the mouse hides it.
+// moving it; the mouse hides it. What changed for a screen reader (the
+// cursor, the squares, the news) it says as signals.
 #pragma once
 
 #include <QString>
+#include <vector>
 
+#include "render/ShownBoard.h"
 #include "ui/BoardCursor.h"
-#include "ui/BoardView.h"
 #include "ui/PictureBox.h"
 
 namespace seawrangler {
@@ -19,13 +21,15 @@ class BoardBox : public PictureBox {
     Q_OBJECT
 
 public:
-    // view says what each square of picture shows.
-    BoardBox(Picture& picture, BoardView& view, QWidget* parent);
+    // Presents shown's picture.
+    BoardBox(ShownBoard& shown, QWidget* parent);
 
-    const BoardView& View() const { return view_; }
+    const ShownBoard& Shown() const { return shown_; }
     Coord CursorSquare() const { return cursor_.Square(); }
     bool CursorShown() const { return cursorShown_; }
 
+    // The cursor back on A1, not drawn until a key moves it.
+    void ResetCursor();
     // Focus with the cursor back on A1, drawn when showCursor is true.
     void TakeFocusAtStart(bool showCursor);
 
@@ -33,12 +37,18 @@ public:
     // press of the square does.
     void PressSquare(Coord square);
 
-    // The latest news, carried by the cursor's square until the cursor moves.
-    QString News() const { return news_; }
+    // What the last input on this board did, for a screen reader; nothing
+    // when news is empty.
     void Tell(const QString& news);
 
     // With the cursor's ring while it is shown.
     QImage PresentedImage() const override;
+
+signals:
+    void CursorMoved();
+    // After a refresh that changed what squares show.
+    void SquaresRedrawn(const std::vector<Coord>& squares);
+    void NewsTold(const QString& news);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,14 +69,12 @@ private:
     void HideCursor();
     // The cursor goes to the square a release of the left button lies on.
     void FollowClick(const QMouseEvent& release);
-    // The names of the squares drawn anew, to a screen reader.
-    void AnnounceRedrawnSquares();
+    void TellRedrawnSquares();
 
-    BoardView& view_;
+    ShownBoard& shown_;
     BoardCursor cursor_;
     bool cursorShown_ = false;
     bool pointedByKeys_ = false;  // the handlers' pointer is on the cursor's square
-    QString news_;
 };
 
 }  // namespace seawrangler

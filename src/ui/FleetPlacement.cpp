@@ -1,9 +1,7 @@
 // The placement clicks and the arrows, step by step.
 #include "ui/FleetPlacement.h"
 
-#include "core/PlacementRule.h"
 #include "core/ShipGeometry.h"
-#include "render/BoardDrawing.h"
 #include "render/ShipSprites.h"
 
 namespace seawrangler {
@@ -49,15 +47,19 @@ AnchorPiece AnchorPieceFor(Direction direction) {
     return {Direction::None, pieceBow};
 }
 
+PlacementClick Clicked(PlacementClick::Result result, Coord square) {
+    PlacementClick click;
+    click.result = result;
+    click.square = square;
+    return click;
+}
+
 }  // namespace
 
-FleetPlacement::FleetPlacement(Game& game, PictureDisplay& display, BoardView& view,
-                               Label& lblPositionU)
+FleetPlacement::FleetPlacement(Game& game, PictureDisplay& display, Label& lblPositionU)
     : game_(game),
-      display_(display),
-      view_(view),
-      pointer_(game.State().playerFleet, display.picUser(), view, display.Holders(),
-               lblPositionU) {}
+      picUser_(display.Shown(BoardSide::User)),
+      pointer_(game.State().playerFleet, picUser_, lblPositionU) {}
 
 void FleetPlacement::MouseDown(int x, int y) {
     const std::optional<Coord> square = pointer_.ShowPressedSquare(x, y);
@@ -80,7 +82,9 @@ void FleetPlacement::MouseMove(int x, int y) {
     if (anchorChosen_) {
         // The arrow tile takes its frame away; the mark stays noted.
         const Direction leftBehind = LiveArrow(previous);
-        if (pointer_.MarkShown() && leftBehind != Direction::None) DrawArrow(previous, leftBehind);
+        if (pointer_.MarkShown() && leftBehind != Direction::None) {
+            picUser_.DrawArrow(previous, leftBehind);
+        }
         const Direction entered = LiveArrow(square);
         if (entered != Direction::None) DrawAnchorPiece(anchorSquare_, entered);
     } else {
@@ -91,37 +95,38 @@ void FleetPlacement::MouseMove(int x, int y) {
         if (!anchorChosen_ || LiveArrow(square) != Direction::None) pointer_.MarkSquare(square);
     }
     pointer_.SettleOn(square);
-    picUser().Refresh();
+    picUser_.Refresh();
 }
 
 // A framed live arrow is redrawn as the water it lies on; the click that
 // follows lays the ship there or takes every arrow away.
 void FleetPlacement::MouseUp() { pointer_.Release(); }
 
-void FleetPlacement::Click() {
+PlacementClick FleetPlacement::Click() {
     const Coord square = pointer_.Square();
-    if (square.x == kNoSquare.x || !State().placingFleet) return;
-    if (!anchorChosen_) {
-        FirstClick(square);
-        return;
-    }
+    if (square.x == kNoSquare.x) return {};
+    if (!State().placingFleet) return Clicked(PlacementClick::Result::FleetComplete, square);
+    if (!anchorChosen_) return FirstClick(square);
     // A second click that lays no ship counts once more, as the first click
     // it now is: the anchor moves there if the ship fits from there.
-    if (!SecondClick(square)) FirstClick(square);
-    picUser().Refresh();
+    PlacementClick click = Clicked(PlacementClick::Result::ShipLaid, square);
+    click.laid = SecondClick(square);
+    if (!click.laid.laid) click = FirstClick(square);
+    picUser_.Refresh();
+    return click;
 }
 
-void FleetPlacement::FirstClick(Coord square) {
+PlacementClick FleetPlacement::FirstClick(Coord square) {
+    headingFits_ = game_.HeadingsThatFit(square);
     bool fitsSomewhere = false;
-    for (const Direction d : kAllDirections) {
-        const bool fits = ShipFits(square, d, State().placingLength, State().playerFleet);
-        headingFits_[static_cast<int>(d) - 1] = fits;
-        fitsSomewhere = fitsSomewhere || fits;
-    }
-    if (!fitsSomewhere) return;
+    for (const bool fits : headingFits_) fitsSomewhere = fitsSomewhere || fits;
+    if (!fitsSomewhere) return Clicked(PlacementClick::Result::NoFit, square);
 
+    PlacementClick click = Clicked(PlacementClick::Result::AnchorChosen, square);
     for (const Direction d : kArrowOrder) {
-        if (Fits(d)) DrawArrow(StepCoord(square, d), d);
+        if (!Fits(d)) continue;
+        picUser_.DrawArrow(StepCoord(square, d), d);
+        click.arrows.push_back(StepCoord(square, d));
     }
     for (const Direction d : kDefaultPieceOrder) {
         if (!Fits(d)) continue;
@@ -130,20 +135,22 @@ void FleetPlacement::FirstClick(Coord square) {
     }
     anchorChosen_ = true;
     anchorSquare_ = square;
-    picUser().Refresh();
+    picUser_.Refresh();
+    return click;
 }
 
-bool FleetPlacement::SecondClick(Coord square) {
+PlacementOutcome FleetPlacement::SecondClick(Coord square) {
     const Coord anchor = anchorSquare_;
     for (const Direction d : kArrowOrder) {
-        if (Fits(d)) DrawWater(StepCoord(anchor, d));
+        if (Fits(d)) picUser_.DrawWater(StepCoord(anchor, d));
     }
-    DrawWater(anchor);
+    picUser_.DrawWater(anchor);
     anchorChosen_ = false;
 
     const Direction heading = LiveArrow(square);
-    const bool laid = heading != Direction::None && game_.PlaceShip(anchor, heading);
-    picUser().Refresh();
+    PlacementOutcome laid;
+    if (heading != Direction::None) laid = game_.PlaceShip(anchor, heading);
+    picUser_.Refresh();
     return laid;
 }
 
@@ -154,19 +161,7 @@ Direction FleetPlacement::LiveArrow(Coord square) const {
 
 void FleetPlacement::DrawAnchorPiece(Coord anchor, Direction direction) {
     const AnchorPiece piece = AnchorPieceFor(direction);
-    view_.Note(anchor, SquareShows::Anchor);
-    DrawShipPiece(picUser(), anchor, piece.heading, piece.piece, /*grayed=*/false,
-                  display_.Holders());
-}
-
-void FleetPlacement::DrawArrow(Coord square, Direction direction) {
-    view_.Note(square, ArrowShowing(direction));
-    CopyTile(square, picUser(), display_.Holders().Arrow(direction));
-}
-
-void FleetPlacement::DrawWater(Coord square) {
-    view_.Note(square, SquareShows::Water);
-    CopyTile(square, picUser(), display_.Holders().picWater);
+    picUser_.DrawAnchorPiece(anchor, piece.heading, piece.piece);
 }
 
 }  // namespace seawrangler

@@ -10,19 +10,20 @@
 #include "game/Game.h"
 #include "render/PictureDisplay.h"
 #include "ui/Label.h"
+#include "ui/PlacementClick.h"
 #include "ui/PointerFeedback.h"
 
 namespace seawrangler {
 
 class FleetPlacement {
 public:
-    FleetPlacement(Game& game, PictureDisplay& display, BoardView& view, Label& lblPositionU);
+    FleetPlacement(Game& game, PictureDisplay& display, Label& lblPositionU);
 
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);
     void MouseUp();
     // Acts on the square the moves left under the pointer.
-    void Click();
+    PlacementClick Click();
     // A new game lays its first ship from a new anchor.
     void ForgetAnchor() { anchorChosen_ = false; }
 
@@ -35,7 +36,6 @@ public:
 
 private:
     const GameState& State() const { return game_.State(); }
-    Picture& picUser() { return display_.picUser(); }
 
     bool Fits(Direction d) const { return headingFits_[static_cast<int>(d) - 1]; }
     // The direction whose live arrow lies on square, or None.
@@ -43,16 +43,13 @@ private:
     // The anchor's end piece, turned so that the hull would run towards the
     // arrow of direction.
     void DrawAnchorPiece(Coord anchor, Direction direction);
-    void DrawArrow(Coord square, Direction direction);
-    void DrawWater(Coord square);
-    void FirstClick(Coord square);
+    PlacementClick FirstClick(Coord square);
     // Takes the arrows away and has the game lay the ship if square is a
-    // live arrow; whether a ship was laid.
-    bool SecondClick(Coord square);
+    // live arrow.
+    PlacementOutcome SecondClick(Coord square);
 
     Game& game_;
-    PictureDisplay& display_;
-    BoardView& view_;  // what picUser shows
+    ShownBoard& picUser_;
     PointerFeedback pointer_;  // on playerFleet, picUser and lblPositionU
 
     // The anchor and headings are kept across new games: each first click

@@ -18,9 +18,8 @@
 #include "render/ImageHolders.h"
 #include "render/SchemeColors.h"
 #include "render/ShellOpen.h"
-#include "ui/AccessibleMessages.h"
+#include "ui/Narration.h"
 #include "ui/PointerFeedback.h"
-#include "ui/WindowAccessibility.h"
 #include "ui/WindowFonts.h"
 
 namespace seawrangler {
@@ -122,26 +121,24 @@ QStringList PanelMessages() {
 
 Main::Main(RandomSource& random, PlaySoundFunction playSound, PauseFunction pause)
     : display_(LoadImageHolders(), std::move(playSound), std::move(pause)),
-      described_(display_),
-      game_(random, described_),
+      game_(random, display_),
       form_(new FormArea(this)),
       lblPositionU_(NewLabel("lblPositionU", kBarePositionCaption, kUserPositionAbout,
                              kLblPositionU, form_)),
       lblPositionC_(NewLabel("lblPositionC", kBarePositionCaption, kComputerPositionAbout,
                              kLblPositionC, form_)),
-      picUser_(Named(new BoardBox(display_.picUser(), described_.View(BoardSide::User), form_),
-                     "picUser", kUserBoardName, kPicUser)),
-      picComputer_(Named(new BoardBox(display_.picComputer(),
-                                      described_.View(BoardSide::Computer), form_),
-                         "picComputer", kComputerBoardName, kPicComputer)),
-      picUserMessages_(Named(new PictureBox(display_.picUserMessages(), form_), "picUserMessages",
-                             kMessagesName, kPicUserMessages)),
+      picUser_(Named(new BoardBox(display_.Shown(BoardSide::User), form_), "picUser",
+                     kUserBoardName, kPicUser)),
+      picComputer_(Named(new BoardBox(display_.Shown(BoardSide::Computer), form_), "picComputer",
+                         kComputerBoardName, kPicComputer)),
+      picUserMessages_(Named(new MessagePanelBox(display_.picUserMessages(), form_),
+                             "picUserMessages", kMessagesName, kPicUserMessages)),
       label2_(NewLabel("Label2", kLabel2Text, kCopyrightAbout, kLabel2, form_)),
       lblVostramere_(NewLabel<LinkLabel>("lblVostramere", kLinkText, kLinkAbout, kLblVostramere,
                                          form_)),
       label1_(NewLabel("Label1", kLabel1Text, kVersionAbout, kLabel1, form_)),
-      placement_(game_, display_, described_.View(BoardSide::User), *lblPositionU_),
-      aiming_(game_.State(), display_, described_.View(BoardSide::Computer), *lblPositionC_),
+      placement_(game_, display_, *lblPositionU_),
+      aiming_(game_.State(), display_, *lblPositionC_),
       sizeLock_(*this) {
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
@@ -212,36 +209,27 @@ void Main::ConnectHandlers() {
     connect(picComputer_, &PictureBox::MouseUp, this, &Main::picComputer_MouseUp);
     connect(picComputer_, &PictureBox::Click, this, &Main::picComputer_Click);
     connect(picUserMessages_, &PictureBox::MouseMove, this, &Main::picUserMessages_MouseMove);
-    connect(picUserMessages_, &PictureBox::Refreshed, this, &Main::DescribeMessages);
+    // The panel's picture shows the game's lines as it is refreshed.
+    connect(picUserMessages_, &PictureBox::Refreshed, this,
+            [this] { picUserMessages_->ShowLines(State().messageLines); });
     connect(label1_, &Label::MouseMove, this, &Main::Label1_MouseMove);
     connect(label2_, &Label::MouseMove, this, &Main::Label2_MouseMove);
     connect(lblVostramere_, &Label::MouseMove, this, &Main::lblVostramere_MouseMove);
     connect(lblVostramere_, &Label::Click, this, &Main::lblVostramere_Click);
     connect(mnuNewGame_, &QAction::triggered, this, &Main::mnuNewGame_Click);
     connect(mnuQuit_, &QAction::triggered, this, &Main::mnuQuit_Click);
-}
-
-// A screen reader cannot read the panel's picture, so it reads the same
-// three lines from the description; Qt tells it of every change.
-void Main::DescribeMessages() {
-    QStringList lines;
-    for (const std::string& line : State().messageLines) lines << QString::fromStdString(line);
-    const QString before = picUserMessages_->accessibleDescription();
-    picUserMessages_->setAccessibleDescription(lines.join(u'\n'));
-    AccessibleMessages::LinesChanged(*picUserMessages_, before);
-}
-
-void Main::TellNews() {
-    const QString news = described_.News().Take();
-    if (news.isEmpty()) return;
-    (picComputer_->hasFocus() ? picComputer_ : picUser_)->Tell(news);
+    accessibility_.Watch(*picUser_);
+    accessibility_.Watch(*picComputer_);
+    accessibility_.Watch(*picUserMessages_);
+    accessibility_.TellNewsIn(*form_);
 }
 
 void Main::StartNewGame() {
     game_.NewGame();
     placement_.ForgetAnchor();
+    picComputer_->ResetCursor();
     picUser_->TakeFocusAtStart(picUser_->CursorShown());
-    TellNews();
+    picUser_->Tell(NewsOfNewGame(State().placingLength));
 }
 
 // The random source was seeded from the clock by the window's creator.
@@ -269,10 +257,9 @@ void Main::picUser_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
 // With the fifth ship laid the battle begins on the computer's board, where
 // the keys go on if they laid the fleet.
 void Main::picUser_Click() {
-    const bool placing = State().placingFleet;
-    placement_.Click();
-    if (placing && !State().placingFleet) picComputer_->TakeFocusAtStart(picUser_->CursorShown());
-    TellNews();
+    const PlacementClick click = placement_.Click();
+    if (click.laid.battleBegan) picComputer_->TakeFocusAtStart(picUser_->CursorShown());
+    picUser_->Tell(NewsOfPlacement(click, State().placingLength));
 }
 
 void Main::picComputer_MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
@@ -291,8 +278,7 @@ void Main::picComputer_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 // The whole shot, the explosion and the computer's answer included, runs
 // inside this one click.
 void Main::picComputer_Click() {
-    game_.FireAtComputer(aiming_.Target());
-    TellNews();
+    picComputer_->Tell(NewsOfFiring(game_.FireAtComputer(aiming_.Target())));
 }
 
 void Main::picUserMessages_MouseMove() { Form_MouseMove(); }

@@ -14,14 +14,13 @@
 #include "render/PictureDisplay.h"
 #include "ui/Aiming.h"
 #include "ui/BoardBox.h"
-#include "ui/DescribedDisplay.h"
 #include "ui/FleetPlacement.h"
 #include "ui/FormArea.h"
 #include "ui/Label.h"
 #include "ui/LinkLabel.h"
-#include "ui/PictureBox.h"
+#include "ui/MessagePanelBox.h"
 #include "ui/SizeLock.h"
-#include "ui/WindowAccessibility.h"
+#include "ui/accessibility/WindowAccessibility.h"
 
 namespace seawrangler {
 
@@ -68,7 +67,7 @@ public:
     FormArea* Form() const { return form_; }
     BoardBox* picUser() const { return picUser_; }
     BoardBox* picComputer() const { return picComputer_; }
-    PictureBox* picUserMessages() const { return picUserMessages_; }
+    MessagePanelBox* picUserMessages() const { return picUserMessages_; }
     Label* lblPositionU() const { return lblPositionU_; }
     Label* lblPositionC() const { return lblPositionC_; }
     Label* Label1() const { return label1_; }
@@ -84,19 +83,14 @@ private:
     void BuildMenu();
     void ChooseFonts();
     void ConnectHandlers();
-    void DescribeMessages();
     void ShowNoBrowserBox();
     void ChooseKeys();
     // Starts over: the first ship's anchor is yet to be chosen, and the game
-    // starts on the player's board, its cursor on A1.
+    // starts on the player's board, both boards' cursors on A1.
     void StartNewGame();
-    // Tells a screen reader, on the board with focus, what the last input
-    // did: the shots, the computer's answer and a new message.
-    void TellNews();
 
     WindowAccessibility accessibility_;  // before the controls
     PictureDisplay display_;
-    DescribedDisplay described_;  // what the rules draw, passed on to display_
     Game game_;
 
     // The controls belong to the window, which deletes them.
@@ -105,7 +99,7 @@ private:
     Label* lblPositionC_;
     BoardBox* picUser_;
     BoardBox* picComputer_;
-    PictureBox* picUserMessages_;
+    MessagePanelBox* picUserMessages_;
     Label* label2_;
     LinkLabel* lblVostramere_;
     Label* label1_;

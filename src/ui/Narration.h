@@ -1,28 +1,19 @@
-// What a screen reader is told after one input: the player's shot, the
-// computer's answer and any new top line of the message panel, in the order
-// they happened, as one sentence.
+// What a screen reader is told after one input, in the window's language,
+// built from what the game's verbs returned: where arrows appeared and where
+// a ship was laid, each shot with its result and the computer's answer, the
+// lines they added to the message panel, and why an input did nothing.
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <string>
 
-#include "core/Coord.h"
+#include "battle/FiringOutcome.h"
+#include "ui/PlacementClick.h"
 
 namespace seawrangler {
 
-class Narration {
-public:
-    void PlayerShot(Coord target, bool hit);
-    void ComputerShot(Coord square, bool hit);
-    // line as the panel stores it, with its two trailing spaces.
-    void NewTopLine(const std::string& line);
-
-    // Everything told since the last call, and starts afresh.
-    QString Take();
-
-private:
-    QStringList parts_;
-};
+// placingLength is the length of the ship to be laid next.
+QString NewsOfPlacement(const PlacementClick& click, int placingLength);
+QString NewsOfFiring(const FiringOutcome& outcome);
+QString NewsOfNewGame(int placingLength);
 
 }  // namespace seawrangler

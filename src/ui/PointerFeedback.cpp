@@ -1,7 +1,6 @@
 // The pointer operations both boards share, and the mark's one-pixel frame.
 #include "ui/PointerFeedback.h"
 
-#include "render/BoardDrawing.h"
 #include "render/BoardGeometry.h"
 
 namespace seawrangler {
@@ -22,13 +21,8 @@ QString PositionCaption(Coord square) {
     return kBarePositionCaption + u' ' + SquareName(square);
 }
 
-PointerFeedback::PointerFeedback(const Board& board, Picture& picture, BoardView& view,
-                                 ImageHolders& holders, Label& positionLabel)
-    : board_(board),
-      picture_(picture),
-      view_(view),
-      holders_(holders),
-      positionLabel_(positionLabel) {}
+PointerFeedback::PointerFeedback(const Board& board, ShownBoard& shown, Label& positionLabel)
+    : board_(board), shown_(shown), positionLabel_(positionLabel) {}
 
 std::optional<Coord> PointerFeedback::ShowPressedSquare(int x, int y) {
     buttonDown_ = true;
@@ -62,26 +56,24 @@ void PointerFeedback::MarkSquare(Coord square) {
     }
     // Each LineTo leaves out its end point, so every pixel of the outline,
     // the corners included, is drawn once.
+    Picture& picture = shown_.Image();
     const QPoint topLeft = SquareTopLeft(square);
-    const Pen previous = picture_.SelectPen(Pen{kMarkColor});
-    picture_.MoveTo(topLeft.x(), topLeft.y());
-    picture_.LineTo(topLeft.x() + kMarkFar, topLeft.y());
-    picture_.LineTo(topLeft.x() + kMarkFar, topLeft.y() + kMarkFar);
-    picture_.LineTo(topLeft.x(), topLeft.y() + kMarkFar);
-    picture_.LineTo(topLeft.x(), topLeft.y());
-    picture_.SelectPen(previous);
-    picture_.Refresh();
+    const Pen previous = picture.SelectPen(Pen{kMarkColor});
+    picture.MoveTo(topLeft.x(), topLeft.y());
+    picture.LineTo(topLeft.x() + kMarkFar, topLeft.y());
+    picture.LineTo(topLeft.x() + kMarkFar, topLeft.y() + kMarkFar);
+    picture.LineTo(topLeft.x(), topLeft.y() + kMarkFar);
+    picture.LineTo(topLeft.x(), topLeft.y());
+    picture.SelectPen(previous);
+    picture.Refresh();
     square_ = square;
     markShown_ = true;
 }
 
 void PointerFeedback::RestoreSquare(Coord square) {
     if (!markShown_) return;
-    if (const std::optional<SquareShows> shows = ShowsOfKind(board_.Kind(square))) {
-        view_.Note(square, *shows);
-    }
-    DrawSquare(square, picture_, board_, holders_);
-    picture_.Refresh();
+    shown_.DrawSquareOf(square, board_);
+    shown_.Refresh();
     markShown_ = false;
 }
 

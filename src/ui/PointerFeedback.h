@@ -8,9 +8,7 @@
 
 #include "core/Board.h"
 #include "core/Coord.h"
-#include "render/ImageHolders.h"
-#include "render/Picture.h"
-#include "ui/BoardView.h"
+#include "render/ShownBoard.h"
 #include "ui/Label.h"
 
 namespace seawrangler {
@@ -28,12 +26,11 @@ QString PositionCaption(Coord square);
 
 // The pointer feedback of one board: the square under the pointer, whether
 // a mark lies on it and whether a button is held, kept across new games;
-// and the board its squares are redrawn from, its picture, what the picture
-// shows and its position label.
+// and the board its squares are redrawn from, the picture they are drawn
+// on and its position label.
 class PointerFeedback {
 public:
-    PointerFeedback(const Board& board, Picture& picture, BoardView& view, ImageHolders& holders,
-                    Label& positionLabel);
+    PointerFeedback(const Board& board, ShownBoard& shown, Label& positionLabel);
 
     // The square under the pointer; x = -1 when there is none.
     Coord Square() const { return square_; }
@@ -70,9 +67,7 @@ private:
     bool markShown_ = false;
     bool buttonDown_ = false;
     const Board& board_;
-    Picture& picture_;
-    BoardView& view_;
-    ImageHolders& holders_;
+    ShownBoard& shown_;
     Label& positionLabel_;
 };
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Plays a whole game by keys alone with Orca running (orca_process.py),
-listening to what Orca says: the battle starts once Orca has caught up with
-the placing and presents the computer's board, and the cursor waits on each
-square shot at until Orca has told the shot's result with the computer's
-answer, as a player would wait. Checks that Orca spoke the focused square,
-every shot with its answer, and the win or the loss.
+listening to what Orca says, and checks it: the focused square; laying the
+first ship, the squares of its arrows and then its two ends; ten shots fired
+with keys 150 ms apart, each with its result and the computer's answer; a
+sinking; and the win or the loss. After the ships are laid the battle waits
+until Orca has caught up and presents the computer's board; after the quick
+shots the cursor waits on each square shot at until Orca has told the shot,
+as a player would wait.
     orca_by_keys.py <seawrangler> <work dir>"""
 import re
 import sys
@@ -16,12 +18,43 @@ from orca_process import OrcaProcess
 from time_scale import scaled
 
 SQUARE_SPOKEN = re.compile(r"^[A-J]\d+, (water|onbekend|schip|raak|gezonken|pijl naar \w+)")
+SQUARE_NAME = re.compile(r"\b[A-J](?:10|[1-9])\b")
+# Orca speaks the news with its role before it.
+SHOT_SPOKEN = re.compile(r"\b([A-J]\d+) (?:raak|mis)\. (?:.+ )?De computer schoot op [A-J]\d+: "
+                         r"(?:raak|mis)\.")
+SUNK = ("U hebt net een vijandig schip tot zinken gebracht.",
+        "De computer heeft net een schip van uw vloot tot zinken gebracht.")
+# The keys of the shots in quick succession come this far apart.
+QUICK = 0.15
+# Orca reads a focused square's news a moment after it is told; the cursor
+# stays this long before it moves on and takes the news away.
+READING_TIME = 0.5
 # The time a player leaves between keys, to listen.
-PACE = 0.25
+PACE = READING_TIME / 2
 HEARD_LAST = 30  # utterances quoted when Orca fails to say something
 # Placing the fleet floods Orca with the names of the squares drawn; on a
 # loaded machine it tells them long after the keys.
 CATCH_UP_TIMEOUT = scaled(60)
+
+
+def fire_quickly(game):
+    """Ten shots along row 1 of the computer's board, without waiting to
+    hear any, then the cursor back on A1."""
+    for x in range(1, 11):
+        if x > 1:
+            sr.keys("Right")
+            yield QUICK
+        sr.keys("Return")
+        yield QUICK
+    yield from sr.wait_for(lambda: sr.shows(game.computer, (10, 1)) != "onbekend",
+                           "the tenth shot in quick succession")
+    yield READING_TIME
+    sr.keys("Home")
+
+
+def named(spoken, squares):
+    """Whether some utterance names these squares first, in this order."""
+    return any(SQUARE_NAME.findall(s)[:len(squares)] == squares for s in spoken)
 
 
 def main():
@@ -30,7 +63,8 @@ def main():
     with OrcaProcess(work) as orca, GameProcess(game_path) as process:
         desktop.xdotool("windowfocus", "--sync", desktop.find_window(CAPTION, START_TIMEOUT))
         play(sr.find_application(), process, orca)
-    print("passed: Orca spoke the focused square, every shot and its answer, and the end")
+    print("passed: Orca spoke the focused square, the ship laid, each shot and its answer, "
+          "a sinking and the end")
 
 
 def until_said(orca, condition, what, timeout=sr.KEY_TIMEOUT):
@@ -45,9 +79,8 @@ def until_said(orca, condition, what, timeout=sr.KEY_TIMEOUT):
 def play(app, process, orca):
     """The game by keys, then Orca stopped and what it said checked."""
     def news_told(square):
-        told = sr.square_name(square) + " "
-        return until_said(orca, lambda said: said.startswith(told),
-                          f"Orca to tell the shot at {sr.square_name(square)}")
+        told = re.compile(rf"\b{sr.square_name(square)} (?:raak|mis)\.")
+        return until_said(orca, told.search, f"Orca to tell the shot at {sr.square_name(square)}")
 
     game = sr.KeyGame(app, news_told, pace=PACE)
     sr.run(until_said(orca, lambda said: CAPTION in said, "Orca to present the window",
@@ -56,21 +89,31 @@ def play(app, process, orca):
     sr.run(game.lay_fleet())
     sr.run(until_said(orca, lambda said: said.startswith(sr.COMPUTER_BOARD),
                       "Orca to present the computer's board", CATCH_UP_TIMEOUT))
+    sr.run(fire_quickly(game))
     sr.run(game.fire_until_the_end())
     orca.stop()
-    said = orca.said()
-    squares = [s for s in said if SQUARE_SPOKEN.match(s)]
-    shots = [s for s in said if sr.SHOT_NEWS.match(s)]
-    check(squares, "Orca spoke no focused square:\n" + "\n".join(said))
-    # The player's winning shot gets no answer.
-    answered = game.shots - (1 if game.outcome == sr.PLAYER_WINS else 0)
-    check(len(shots) == answered,
-          f"Orca told {len(shots)} shots with their answer, of {answered}:\n" + "\n".join(said))
-    check(any(game.outcome in s for s in said),
-          f"Orca did not speak {game.outcome!r}:\n" + "\n".join(said[-HEARD_LAST:]))
-    print(f"Orca spoke {len(said)} times; a square: {squares[0]!r}")
-    print(f"a shot: {shots[0]!r}; all {len(shots)} shots told with their answer")
-    print(f"the end, at shot {game.shots}: {game.outcome!r}")
+    spoken = orca.said()
+    squares = [s for s in spoken if SQUARE_SPOKEN.match(s)]
+    shots = [s for s in spoken if SHOT_SPOKEN.search(s)]
+    fired = {m.group(1) for s in shots for m in SHOT_SPOKEN.finditer(s)}
+    quick = [f"{column}1" for column in "ABCDEFGHIJ"]
+    ends = [s for s in spoken if game.outcome in s]
+    check(squares, "Orca spoke no focused square:\n" + "\n".join(spoken))
+    check(named(spoken, ["A1", "B1", "A2"]),
+          "Orca did not speak the arrows B1 and A2 of the ship's end A1:\n" + "\n".join(spoken))
+    check(named(spoken, ["A1", "E1"]), "Orca did not speak the ship from A1 to E1:\n"
+          + "\n".join(spoken))
+    check(shots, "Orca spoke no shot with its answer:\n" + "\n".join(spoken))
+    unheard = [square for square in quick if square not in fired]
+    check(not unheard, f"of the shots 150 ms apart, Orca did not speak {unheard}:\n"
+          + "\n".join(shots))
+    check(any(line in s for s in spoken for line in SUNK), "Orca spoke no sinking:\n"
+          + "\n".join(shots))
+    check(ends, f"Orca did not speak {game.outcome!r}:\n" + "\n".join(spoken[-HEARD_LAST:]))
+    print(f"Orca spoke {len(spoken)} times; a square: {squares[0]!r}")
+    print(f"a shot: {shots[0]!r}; {len(shots)} of {game.shots} shots spoken with their answer, "
+          "each of the ten 150 ms apart among them")
+    print(f"the end, at shot {game.shots}: {ends[-1]!r}")
     sr.quit_by_keys(process)
 
 

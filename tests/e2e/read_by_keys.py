@@ -2,8 +2,9 @@
 """Reads the game as a screen reader does, over AT-SPI: the window's tree,
 the boards as tables of named squares with their headers, the panel's text
 and the link; then plays a whole game by keys alone and checks the events a
-screen reader hears: the cursor's square focused, and after every shot its
-result and the computer's answer, to the win or the loss.
+screen reader hears: the cursor's square focused, and after every shot the
+news shown on the notification, its result and the computer's answer, to
+the win or the loss.
     read_by_keys.py <seawrangler> <work dir>"""
 import sys
 
@@ -52,19 +53,32 @@ def check_tree(app):
 
 
 class Heard:
-    """The events a screen reader listens to, with the source's text as it
+    """The events a screen reader listens to, with the source's name as it
     stood when the event came."""
 
     def __init__(self):
-        self.focused = []  # (name, description)
-        pyatspi.Registry.registerEventListener(self.hear, "object:state-changed:focused")
+        self.focused = []  # names
+        self.news = []  # the notification's name each time it is shown
+        pyatspi.Registry.registerEventListener(self.hear_focus, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(self.hear_news, "object:state-changed:showing")
+        # As a screen reader does, so that a name read once is read anew
+        # after it changed.
+        pyatspi.Registry.registerEventListener(lambda event: None,
+                                               "object:property-change:accessible-name")
 
-    def hear(self, event):
+    def hear_focus(self, event):
         if not event.detail1:
             return
         try:
-            self.focused.append((event.source.name, event.source.description))
+            self.focused.append(event.source.name)
         except Exception:  # gone already
+            pass
+
+    def hear_news(self, event):
+        try:
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.news.append(event.source.name)
+        except Exception:
             pass
 
 
@@ -91,10 +105,9 @@ def play_in_event_loop(steps):
 
 def steps(heard, game):
     sr.keys("Right")
-    yield from sr.wait_for(lambda: ("B1, water", "") in heard.focused, "B1 focused")
+    yield from sr.wait_for(lambda: "B1, water" in heard.focused, "B1 focused")
     yield from game.play()
-    # The last news comes with the last focus.
-    yield from sr.wait_for(lambda: game.outcome in heard.focused[-1][1], "the end's news")
+    yield from sr.wait_for(lambda: game.outcome in heard.news[-1], "the end's news")
 
 
 def main():
@@ -106,11 +119,12 @@ def main():
         heard = Heard()
         def settle(square):
             told = sr.square_name(square) + " "
-            return sr.wait_for(lambda: heard.focused[-1][1].startswith(told),
+            return sr.wait_for(lambda: heard.news[-1].startswith(told),
                                f"the news of the shot at {sr.square_name(square)}")
-        game = sr.KeyGame(app, settle)
+        # A pause after each key lets the events of the last one in.
+        game = sr.KeyGame(app, settle, pace=sr.POLL)
         play_in_event_loop(steps(heard, game))
-        news = [description for _, description in heard.focused if description]
+        news = heard.news
         answered = [n for n in news if sr.SHOT_NEWS.match(n)]
         # The player's winning shot gets no answer.
         expected = game.shots - (1 if game.outcome == sr.PLAYER_WINS else 0)

@@ -13,7 +13,7 @@
 
 #include "SpriteTestImages.h"
 #include "render/BoardDrawing.h"
-#include "render/MessagePanel.h"
+#include "render/MessagePanelDrawing.h"
 #include "render/ShipSprites.h"
 
 namespace seawrangler {
@@ -123,16 +123,16 @@ TEST(PictureDisplayTest, BoardRequestsDrawOnTheirSideOnly) {
             PictureDisplay display = MakeDisplay(recorder);
             const BoardSide otherSide =
                 side == BoardSide::User ? BoardSide::Computer : BoardSide::User;
-            Picture expected = display.BoardPicture(side);
-            const Picture otherBefore = display.BoardPicture(otherSide);
+            Picture expected = display.Shown(side).Image();
+            const Picture otherBefore = display.Shown(otherSide).Image();
             const Picture messagesBefore = display.picUserMessages();
             ImageHolders holders = MakeSpriteHolders();
 
             r.request(display, side);
             r.direct(expected, holders);
 
-            EXPECT_TRUE(SamePicture(display.BoardPicture(side), expected));
-            EXPECT_TRUE(SamePicture(display.BoardPicture(otherSide), otherBefore));
+            EXPECT_TRUE(SamePicture(display.Shown(side).Image(), expected));
+            EXPECT_TRUE(SamePicture(display.Shown(otherSide).Image(), otherBefore));
             EXPECT_TRUE(SamePicture(display.picUserMessages(), messagesBefore));
         }
     }

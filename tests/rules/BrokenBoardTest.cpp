@@ -37,10 +37,10 @@ int ShotsDrawn(const RecordingDisplay& display) {
 
 // One turn, checked: one shot at a square not fired at before, drawn once
 // and recorded, or no shot at all when every square is known.
-ComputerShot ExpectOneFairShot(GameState& s, RandomSource& random) {
+Shot ExpectOneFairShot(GameState& s, RandomSource& random) {
     const Board before = s.computerShots;
     RecordingDisplay display;
-    const ComputerShot shot = ComputerTurn(s, display, random);
+    const Shot shot = ComputerTurn(s, display, random);
     EXPECT_TRUE(s.playerTurn);
     if (UnknownSquares(before) == 0) {
         EXPECT_EQ(shot.result, ShotResult::NotFired);
@@ -75,7 +75,7 @@ void PlayToTheEnd(GameState& s) {
     for (int turn = 0; turn <= kSquares; ++turn) {
         if (!s.gameRunning) return;
         ScriptOneTurn(random);
-        const ComputerShot shot = ExpectOneFairShot(s, random);
+        const Shot shot = ExpectOneFairShot(s, random);
         if (testing::Test::HasFailure() || shot.result == ShotResult::NotFired) return;
     }
     ADD_FAILURE() << "more turns than squares";
@@ -178,7 +178,7 @@ TEST(BrokenBoards, TheTurnRoundShotIsRecordedAsAHitWhateverLiesThere) {
     s.aiDirection = Direction::Right;
     RecordingDisplay display;
     ScriptedRandom noDraws;
-    EXPECT_EQ(ComputerTurn(s, display, noDraws), (ComputerShot{{3, 5}, ShotResult::Hit}));
+    EXPECT_EQ(ComputerTurn(s, display, noDraws), (Shot{{3, 5}, ShotResult::Hit}));
     EXPECT_EQ(display.Calls(), (std::vector<std::string>{"DrawWaterTile(User,3,5)", "Refresh(User)"}));
     EXPECT_EQ(s.computerShots.Kind({3, 5}), kindHit);
     EXPECT_EQ(s.playerShipsSunk, 0);
@@ -204,7 +204,7 @@ TEST(BrokenBoards, NothingLeftToFireAtFiresNothingInEveryState) {
         s.aiDirection = c.direction;
         s.playerTurn = false;
         ScriptedRandom noDraws;
-        const ComputerShot shot = ExpectOneFairShot(s, noDraws);
+        const Shot shot = ExpectOneFairShot(s, noDraws);
         EXPECT_EQ(shot.result, ShotResult::NotFired);
     }
 }

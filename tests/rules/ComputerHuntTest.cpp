@@ -7,7 +7,7 @@ namespace {
 
 TEST_F(ComputerTurnTest, HuntingDrawsTheColumnThenTheRow) {
     random.PushSquare({3, 8});
-    EXPECT_EQ(Turn(), (ComputerShot{{3, 8}, ShotResult::Miss}));
+    EXPECT_EQ(Turn(), (Shot{{3, 8}, ShotResult::Miss}));
     EXPECT_EQ(display.Calls(), ShotCalls({3, 8}));
     EXPECT_EQ(s.computerShots.Kind({3, 8}), kindWater);
     EXPECT_FALSE(s.aiTargeting);
@@ -19,7 +19,7 @@ TEST_F(ComputerTurnTest, HuntingDrawsBothAgainForASquareAlreadyKnown) {
     Known({{3, 8}});
     s.computerShots.Set({6, 6}, kindHit);  // ruled out beside a sunk ship
     random.PushSquare({3, 8}).PushSquare({6, 6}).PushSquare({10, 10});
-    EXPECT_EQ(Turn(), (ComputerShot{{10, 10}, ShotResult::Miss}));
+    EXPECT_EQ(Turn(), (Shot{{10, 10}, ShotResult::Miss}));
     EXPECT_EQ(display.Calls(), ShotCalls({10, 10}));
     EXPECT_EQ(random.Remaining(), 0u);
 }
@@ -28,7 +28,7 @@ TEST_F(ComputerTurnTest, AHuntingHitStartsProbingFromThatSquare) {
     s.aiHit = {7, 7};
     s.aiDirection = Direction::Down;  // left over from the last ship
     random.PushSquare({1, 3});
-    EXPECT_EQ(Turn(), (ComputerShot{{1, 3}, ShotResult::Hit}));
+    EXPECT_EQ(Turn(), (Shot{{1, 3}, ShotResult::Hit}));
     EXPECT_EQ(display.Calls(), ShotCalls({1, 3}));
     EXPECT_EQ(s.computerShots.Kind({1, 3}), kindHit);
     EXPECT_TRUE(s.aiTargeting);

@@ -138,7 +138,7 @@ protected:
 };
 
 TEST_F(TwoLongSinkingTest, AProbeThatFindsATwoLongShipSinksItAndRulesOutItsSurroundings) {
-    EXPECT_EQ(Turn(), (ComputerShot{{8, 9}, ShotResult::Sunk}));
+    EXPECT_EQ(Turn(), (Shot{{8, 9}, ShotResult::Sunk, 2}));
     Calls expected = ShotCalls({8, 9});
     expected.push_back("ShowMessages(" + kSankMessage + "|older  |)");
     EXPECT_EQ(display.Calls(), expected);
@@ -157,7 +157,7 @@ TEST_F(TwoLongSinkingTest, AProbeThatFindsATwoLongShipSinksItAndRulesOutItsSurro
 TEST_F(TwoLongSinkingTest, AfterTheSinkingHuntingSkipsTheRuledOutSquaresButNotTheDiagonals) {
     ASSERT_EQ(Turn().result, ShotResult::Sunk);
     random.PushSquare({6, 9}).PushSquare({7, 8}).PushSquare({8, 10}).PushSquare({6, 8});
-    EXPECT_EQ(Turn(), (ComputerShot{{6, 8}, ShotResult::Miss}));
+    EXPECT_EQ(Turn(), (Shot{{6, 8}, ShotResult::Miss}));
     EXPECT_EQ(random.Remaining(), 0u);
 }
 
@@ -169,7 +169,9 @@ TEST_F(TwoLongSinkingTest, EachSinkingBeforeTheFifthIsAnnounced) {
         ScriptedRandom probe;
         probe.PushDirection(Direction::Right);
         RecordingDisplay recorded;
-        EXPECT_EQ(ComputerTurn(state, recorded, probe).result, ShotResult::Sunk);
+        const Shot shot = ComputerTurn(state, recorded, probe);
+        EXPECT_EQ(shot.result, ShotResult::Sunk);
+        EXPECT_EQ(shot.message, kComputerSankShip);
         EXPECT_EQ(state.messageLines, (MessageLines{kSankMessage, "older  ", ""}));
         EXPECT_EQ(state.playerShipsSunk, sunkBefore + 1);
         EXPECT_TRUE(state.gameRunning);
@@ -178,7 +180,9 @@ TEST_F(TwoLongSinkingTest, EachSinkingBeforeTheFifthIsAnnounced) {
 
 TEST_F(TwoLongSinkingTest, TheFifthSinkingOnlyAnnouncesTheComputersWin) {
     s.playerShipsSunk = 4;
-    EXPECT_EQ(Turn(), (ComputerShot{{8, 9}, ShotResult::Won}));
+    const Shot shot = Turn();
+    EXPECT_EQ(shot, (Shot{{8, 9}, ShotResult::Won, 2}));
+    EXPECT_EQ(shot.message, kComputerWins);
     Calls expected = ShotCalls({8, 9});
     expected.push_back("ShowMessages(" + kWinMessage + "|older  |)");
     EXPECT_EQ(display.Calls(), expected);

@@ -12,7 +12,7 @@ namespace {
 TEST_F(ComputerTurnTest, AProbeTakesOneDirectionDraw) {
     Targeting({{9, 5}}, {9, 5}, Direction::None);
     random.PushDirection(Direction::Up);
-    EXPECT_EQ(Turn(), (ComputerShot{{9, 4}, ShotResult::Hit}));
+    EXPECT_EQ(Turn(), (Shot{{9, 4}, ShotResult::Hit}));
     EXPECT_EQ(display.Calls(), ShotCalls({9, 4}));
     EXPECT_EQ(random.Remaining(), 0u);
     // The second hit sets the line to follow.
@@ -29,7 +29,7 @@ TEST_F(ComputerTurnTest, AProbeDrawsAgainOffTheBoardAndOnKnownSquares) {
         .PushDirection(Direction::Down)
         .PushDirection(Direction::Right)
         .PushDirection(Direction::Up);
-    EXPECT_EQ(Turn(), (ComputerShot{{1, 4}, ShotResult::Hit}));
+    EXPECT_EQ(Turn(), (Shot{{1, 4}, ShotResult::Hit}));
     EXPECT_EQ(display.Calls(), ShotCalls({1, 4}));
     EXPECT_EQ(random.Remaining(), 0u);
 }
@@ -37,14 +37,14 @@ TEST_F(ComputerTurnTest, AProbeDrawsAgainOffTheBoardAndOnKnownSquares) {
 TEST_F(ComputerTurnTest, AMissedProbeProbesAgainFromTheSameHit) {
     Targeting({{9, 5}}, {9, 5}, Direction::None);
     random.PushDirection(Direction::Left);
-    EXPECT_EQ(Turn(), (ComputerShot{{8, 5}, ShotResult::Miss}));
+    EXPECT_EQ(Turn(), (Shot{{8, 5}, ShotResult::Miss}));
     EXPECT_TRUE(s.aiTargeting);
     EXPECT_EQ(s.aiDirection, Direction::None);
     EXPECT_EQ(s.aiHit, (Coord{9, 5}));
 
     random.PushDirection(Direction::Right).PushDirection(Direction::Left).PushDirection(Direction::Down);
-    EXPECT_EQ(Turn(), (ComputerShot{{10, 5}, ShotResult::Miss}));
-    EXPECT_EQ(Turn(), (ComputerShot{{9, 6}, ShotResult::Hit}));
+    EXPECT_EQ(Turn(), (Shot{{10, 5}, ShotResult::Miss}));
+    EXPECT_EQ(Turn(), (Shot{{9, 6}, ShotResult::Hit}));
     EXPECT_EQ(s.aiDirection, Direction::Down);
     EXPECT_EQ(random.Remaining(), 0u);
 }
@@ -55,7 +55,7 @@ struct FollowCase {
     SquareList misses;
     Coord aiHit;
     Direction direction;
-    ComputerShot expected;
+    Shot expected;
     // The state the turn leaves.
     bool targeting;
     Coord aiHitAfter;
@@ -73,11 +73,11 @@ const FollowCase kFollowCases[] = {
     {"the board's edge: turn round and fire behind the other end", {{1, 1}, {1, 2}, {1, 3}}, {}, {1, 1},
      Direction::Up, {{1, 4}, ShotResult::Hit}, true, {1, 4}, Direction::Down, {}},
     {"the edge, and the shot behind the other end sinks", {{1, 1}, {1, 2}, {1, 3}, {1, 4}}, {}, {1, 1},
-     Direction::Up, {{1, 5}, ShotResult::Sunk}, false, {1, 5}, Direction::Down, {{1, 6}, {2, 1}}},
+     Direction::Up, {{1, 5}, ShotResult::Sunk, 5}, false, {1, 5}, Direction::Down, {{1, 6}, {2, 1}}},
     {"a known square ahead: turn round and fire at once", {{9, 5}, {9, 6}}, {{9, 7}}, {9, 6}, Direction::Down,
-     {{9, 4}, ShotResult::Sunk}, false, {9, 4}, Direction::Up, {{9, 3}, {9, 7}, {10, 6}}},
+     {{9, 4}, ShotResult::Sunk, 3}, false, {9, 4}, Direction::Up, {{9, 3}, {9, 7}, {10, 6}}},
     {"the next square ahead sinks", {{4, 7}, {5, 7}}, {{6, 7}}, {4, 7}, Direction::Left,
-     {{3, 7}, ShotResult::Sunk}, false, {4, 7}, Direction::Left, {{2, 7}, {6, 7}, {5, 8}}},
+     {{3, 7}, ShotResult::Sunk, 3}, false, {4, 7}, Direction::Left, {{2, 7}, {6, 7}, {5, 8}}},
 };
 
 TEST_F(ComputerTurnTest, FollowingFiresOneShotAndReportsWhatItDrew) {
@@ -112,9 +112,9 @@ TEST_F(ComputerTurnTest, FollowingFiresOneShotAndReportsWhatItDrew) {
 // other end, where the ship goes on.
 TEST_F(ComputerTurnTest, AfterTheFarEndTheNextTurnFiresBehindTheOtherEnd) {
     Targeting({{6, 2}, {7, 2}, {8, 2}}, {8, 2}, Direction::Right);
-    ASSERT_EQ(Turn(), (ComputerShot{{9, 2}, ShotResult::Miss}));
+    ASSERT_EQ(Turn(), (Shot{{9, 2}, ShotResult::Miss}));
     display.Forget();
-    EXPECT_EQ(Turn(), (ComputerShot{{5, 2}, ShotResult::Sunk}));
+    EXPECT_EQ(Turn(), (Shot{{5, 2}, ShotResult::Sunk, 4}));
     EXPECT_EQ(std::vector<std::string>(display.Calls().begin(), display.Calls().begin() + 2), ShotCalls({5, 2}));
     EXPECT_FALSE(s.aiTargeting);
     EXPECT_EQ(random.Consumed(), 0u);
@@ -124,10 +124,10 @@ TEST_F(ComputerTurnTest, AfterTheFarEndTheNextTurnFiresBehindTheOtherEnd) {
 // the square behind the line, and the next turn follows it there.
 TEST_F(ComputerTurnTest, AtTheEdgeTheTurnRoundShotIsFollowedOnTheOtherWay) {
     Targeting({{1, 1}, {1, 2}}, {1, 1}, Direction::Up);
-    EXPECT_EQ(Turn(), (ComputerShot{{1, 3}, ShotResult::Hit}));
+    EXPECT_EQ(Turn(), (Shot{{1, 3}, ShotResult::Hit}));
     EXPECT_EQ(display.Calls(), ShotCalls({1, 3}));
-    EXPECT_EQ(Turn(), (ComputerShot{{1, 4}, ShotResult::Hit}));
-    EXPECT_EQ(Turn(), (ComputerShot{{1, 5}, ShotResult::Sunk}));
+    EXPECT_EQ(Turn(), (Shot{{1, 4}, ShotResult::Hit}));
+    EXPECT_EQ(Turn(), (Shot{{1, 5}, ShotResult::Sunk, 5}));
     EXPECT_EQ(s.playerShipsSunk, 1);
     EXPECT_EQ(random.Consumed(), 0u);
 }

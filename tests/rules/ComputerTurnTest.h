@@ -25,7 +25,7 @@ protected:
         s.playerTurn = false;
     }
 
-    ComputerShot Turn() { return ComputerTurn(s, display, random); }
+    Shot Turn() { return ComputerTurn(s, display, random); }
 
     // The computer has already hit these squares, and is finishing the ship
     // from aiHit in direction (none while probing).

@@ -114,16 +114,21 @@ void ExpectCountersAgreeWithBoards(const GameState& s) {
     EXPECT_EQ(s.gameRunning, playerSunk < kFleetSize && computerSunk < kFleetSize);
 }
 
-void LayFleet(Game& game, const Board& fleet) {
+PlacementOutcome LayFleet(Game& game, const Board& fleet) {
     std::vector<Run> ships = ShipRuns(fleet);
     std::stable_sort(ships.begin(), ships.end(),
                      [](const Run& a, const Run& b) { return a.length > b.length; });
+    PlacementOutcome outcome;
     for (const Run& ship : ships) {
         // The scan finds each ship first at its top or left end.
         const Direction heading = ship.horizontal ? Direction::Right : Direction::Down;
-        ASSERT_TRUE(game.PlaceShip(ship.squares[0], heading))
-            << testing::PrintToString(ship.squares[0]);
+        outcome = game.PlaceShip(ship.squares[0], heading);
+        if (!outcome.laid) {
+            ADD_FAILURE() << "not laid at " << testing::PrintToString(ship.squares[0]);
+            break;
+        }
     }
+    return outcome;
 }
 
 }  // namespace seawrangler

@@ -33,8 +33,9 @@ int SunkShips(const Board& fleet, const Board& shots);
 int LongestAfloat(const Board& fleet, const Board& shots);
 
 // The player lays fleet, which obeys the rule, through game as the window
-// does: the ships in the fleet's order, each from its top or left end.
-void LayFleet(Game& game, const Board& fleet);
+// does: the ships in the fleet's order, each from its top or left end. What
+// the last one laid did.
+PlacementOutcome LayFleet(Game& game, const Board& fleet);
 
 // During the battle: the sink counts, the ships afloat and whether the game
 // runs agree with what the boards show.

@@ -38,7 +38,7 @@ protected:
         game.NewGame();
     }
 
-    void PlacePlayerFleet() { LayFleet(game, BoardFromPicture(kPlayerFleet)); }
+    void PlacePlayerFleet() { lastPlacement = LayFleet(game, BoardFromPicture(kPlayerFleet)); }
 
     // What was drawn after the player's ships, each square of which is drawn
     // as it is laid.
@@ -51,6 +51,7 @@ protected:
     ScriptedRandom random;
     RecordingDisplay display;
     Game game{random, display};
+    PlacementOutcome lastPlacement;  // what laying the last ship did
     const GameState& s = game.State();
 };
 
@@ -213,7 +214,10 @@ TEST_F(GameTest, EachLaidShipIsDrawnAndSetsUpTheNextUntilTheBattle) {
         const Calls drawing =
             ShipDrawing(step.anchor, step.heading, s.placingLength, s.placingKind);
         display.Forget();
-        EXPECT_TRUE(game.PlaceShip(step.anchor, step.heading));
+        const PlacementOutcome outcome = game.PlaceShip(step.anchor, step.heading);
+        EXPECT_TRUE(outcome.laid);
+        EXPECT_EQ(outcome.ship.front(), step.anchor);
+        EXPECT_FALSE(outcome.battleBegan);
         ++placed;
         SCOPED_TRACE(testing::Message() << placed << " ships placed");
         EXPECT_EQ(display.Calls(), drawing);
@@ -225,7 +229,10 @@ TEST_F(GameTest, EachLaidShipIsDrawnAndSetsUpTheNextUntilTheBattle) {
     }
 
     display.Forget();
-    EXPECT_TRUE(game.PlaceShip({7, 9}, Direction::Right));
+    const PlacementOutcome last = game.PlaceShip({7, 9}, Direction::Right);
+    EXPECT_EQ(last.ship, (SquareList{{7, 9}, {8, 9}}));
+    EXPECT_TRUE(last.battleBegan);
+    EXPECT_EQ(last.computerOpening.result, ShotResult::NotFired) << "the player fires first";
     Calls lastShipThenBattle = ShipDrawing({7, 9}, Direction::Right, 2, kindShip2);
     lastShipThenBattle.insert(lastShipThenBattle.end(), kBattleStartCalls.begin(),
                               kBattleStartCalls.end());
@@ -242,7 +249,7 @@ TEST_F(GameTest, EachLaidShipIsDrawnAndSetsUpTheNextUntilTheBattle) {
 // drawn.
 TEST_F(GameTest, AShipTheRuleDoesNotAllowIsNotLaid) {
     StartGame(kFleetA, kPlayerFirst);
-    ASSERT_TRUE(game.PlaceShip({1, 1}, Direction::Down));  // the five-long ship in column A
+    ASSERT_TRUE(game.PlaceShip({1, 1}, Direction::Down).laid);  // the five-long ship in column A
     struct Case {
         const char* name;
         Coord anchor;
@@ -260,10 +267,25 @@ TEST_F(GameTest, AShipTheRuleDoesNotAllowIsNotLaid) {
         SCOPED_TRACE(c.name);
         const GameState before = s;
         display.Forget();
-        EXPECT_FALSE(game.PlaceShip(c.anchor, c.heading));
+        EXPECT_FALSE(game.PlaceShip(c.anchor, c.heading).laid);
         EXPECT_EQ(ChangedFields(before, s), std::vector<std::string>{});
         EXPECT_EQ(display.Calls(), Calls{});
     }
+}
+
+// The arrows the window draws come from here: the rule asked of each heading
+// with the ship now being placed.
+TEST_F(GameTest, TheHeadingsThatFitAreTheRulesForTheShipBeingPlaced) {
+    StartGame(kFleetA, kPlayerFirst);
+    using Fits = std::array<bool, 4>;  // left, up, right, down
+    EXPECT_EQ(game.HeadingsThatFit({1, 1}), (Fits{false, false, true, true}));
+    EXPECT_EQ(game.HeadingsThatFit({10, 10}), (Fits{true, true, false, false}));
+    EXPECT_EQ(game.HeadingsThatFit({5, 5}), (Fits{true, true, true, true}));
+    ASSERT_TRUE(game.PlaceShip({1, 1}, Direction::Down).laid);  // the five-long ship in column A
+    // The four-long ship now: A6 lies against the first ship's end, B3 beside it.
+    EXPECT_EQ(game.HeadingsThatFit({1, 6}), (Fits{false, false, false, false}));
+    EXPECT_EQ(game.HeadingsThatFit({2, 3}), (Fits{false, false, false, false}));
+    EXPECT_EQ(game.HeadingsThatFit({3, 3}), (Fits{false, false, true, true}));
 }
 
 TEST_F(GameTest, OnceTheFleetIsLaidNoShipIsLaid) {
@@ -271,7 +293,7 @@ TEST_F(GameTest, OnceTheFleetIsLaidNoShipIsLaid) {
     PlacePlayerFleet();
     const GameState before = s;
     display.Forget();
-    EXPECT_FALSE(game.PlaceShip({1, 10}, Direction::Right));  // open water, and room
+    EXPECT_FALSE(game.PlaceShip({1, 10}, Direction::Right).laid);  // open water, and room
     EXPECT_EQ(ChangedFields(before, s), std::vector<std::string>{});
     EXPECT_EQ(display.Calls(), Calls{});
 }
@@ -292,6 +314,8 @@ TEST_F(GameTest, WhenTheComputerBeginsItFiresInsideTheLastPlacement) {
     display.Forget();
     random.PushSquare({7, 5});  // water on the player's board
     PlacePlayerFleet();
+    EXPECT_EQ(lastPlacement.computerOpening, (Shot{{7, 5}, ShotResult::Miss}));
+    EXPECT_TRUE(lastPlacement.battleBegan);
     Calls expected = kBattleStartCalls;
     expected.insert(expected.end(), {"DrawWaterTile(User,7,5)", "Refresh(User)"});
     EXPECT_EQ(CallsAfterTheFleet(), expected);
@@ -307,7 +331,7 @@ TEST_F(GameTest, ANewGameInTheBattleDiscardsEverything) {
     ASSERT_TRUE(s.aiTargeting);
     random.PushDirection(Direction::Down);  // the computer will probe below its hit
     // The player hits the computer's five-long ship.
-    ASSERT_EQ(game.FireAtComputer({3, 2}), ShotResult::Hit);
+    ASSERT_EQ(game.FireAtComputer({3, 2}).player.result, ShotResult::Hit);
     ASSERT_EQ(s.computerShots.Kind({1, 4}), kindHit);
 
     display.Forget();

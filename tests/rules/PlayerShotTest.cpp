@@ -38,7 +38,7 @@ protected:
         s.playerFleet = BoardFromPicture(kPlayerFleet);
     }
 
-    ShotResult FireAt(Coord target) { return FirePlayerShot(s, target, display, random); }
+    FiringOutcome FireAt(Coord target) { return FirePlayerShot(s, target, display, random); }
 
     GameState s = RunningBattle();
     ScriptedRandom random;
@@ -49,6 +49,7 @@ struct IgnoredClick {
     const char* name;
     void (*arrange)(GameState&);
     Coord target;
+    NoShotReason reason;
 };
 
 const IgnoredClick kIgnoredClicks[] = {
@@ -58,18 +59,22 @@ const IgnoredClick kIgnoredClicks[] = {
          s.placingFleet = true;
          FillBoard(s.playerShots, kindWater);
      },
-     {4, 2}},
-    {"after the game is over", [](GameState& s) { s.gameRunning = false; }, {4, 2}},
-    {"on the computer's turn", [](GameState& s) { s.playerTurn = false; }, {4, 2}},
-    {"with no square under the crosshair", [](GameState&) {}, kNoSquare},
-    {"on a square already missed", [](GameState& s) { s.playerShots(8, 8).kind = kindWater; }, {8, 8}},
-    {"on a square already hit", [](GameState& s) { s.playerShots(4, 2).kind = kindHit; }, {4, 2}},
+     {4, 2}, NoShotReason::FleetBeingLaid},
+    {"after the game is over", [](GameState& s) { s.gameRunning = false; }, {4, 2},
+     NoShotReason::GameOver},
+    {"on the computer's turn", [](GameState& s) { s.playerTurn = false; }, {4, 2},
+     NoShotReason::ComputersTurn},
+    {"with no square under the crosshair", [](GameState&) {}, kNoSquare, NoShotReason::NoSquare},
+    {"on a square already missed", [](GameState& s) { s.playerShots(8, 8).kind = kindWater; }, {8, 8},
+     NoShotReason::AlreadyFiredAt},
+    {"on a square already hit", [](GameState& s) { s.playerShots(4, 2).kind = kindHit; }, {4, 2},
+     NoShotReason::AlreadyFiredAt},
     {"on a sunk ship",
      [](GameState& s) {
          for (int x = 1; x <= 3; ++x) s.playerShots(x, 10).kind = kindHit;
          s.computerShipsSunk = 1;
      },
-     {2, 10}},
+     {2, 10}, NoShotReason::AlreadyFiredAt},
 };
 
 TEST_F(PlayerShotTest, AClickThatDoesNotCountChangesNothingAndGivesNoComputerShot) {
@@ -81,7 +86,10 @@ TEST_F(PlayerShotTest, AClickThatDoesNotCountChangesNothingAndGivesNoComputerSho
         const GameState before = state;
         RecordingDisplay recorded;
         ScriptedRandom noDraws;
-        EXPECT_EQ(FirePlayerShot(state, c.target, recorded, noDraws), ShotResult::NotFired);
+        const FiringOutcome outcome = FirePlayerShot(state, c.target, recorded, noDraws);
+        EXPECT_EQ(outcome.player.result, ShotResult::NotFired);
+        EXPECT_EQ(outcome.notFiredBecause, c.reason);
+        EXPECT_EQ(outcome.computer.result, ShotResult::NotFired);
         EXPECT_EQ(ChangedFields(before, state), std::vector<std::string>{});
         EXPECT_EQ(recorded.Calls(), Calls{});
     }
@@ -89,7 +97,10 @@ TEST_F(PlayerShotTest, AClickThatDoesNotCountChangesNothingAndGivesNoComputerSho
 
 TEST_F(PlayerShotTest, AMissShowsWaterAndTheComputerAnswersAtOnce) {
     random.PushSquare(kComputerReply);
-    EXPECT_EQ(FireAt({8, 8}), ShotResult::Miss);
+    const FiringOutcome outcome = FireAt({8, 8});
+    EXPECT_EQ(outcome.player, (Shot{{8, 8}, ShotResult::Miss}));
+    EXPECT_EQ(outcome.notFiredBecause, NoShotReason::None);
+    EXPECT_EQ(outcome.computer, (Shot{kComputerReply, ShotResult::Miss}));
     EXPECT_EQ(display.Calls(), Then({"DrawWaterTile(Computer,8,8)", "Refresh(Computer)"}, kComputerReplyCalls));
     EXPECT_EQ(s.playerShots.Kind({8, 8}), kindWater);
     EXPECT_EQ(s.computerShots.Kind(kComputerReply), kindWater);
@@ -99,7 +110,7 @@ TEST_F(PlayerShotTest, AMissShowsWaterAndTheComputerAnswersAtOnce) {
 
 TEST_F(PlayerShotTest, AHitExplodesAndIsRecorded) {
     random.PushSquare(kComputerReply);
-    EXPECT_EQ(FireAt({4, 2}), ShotResult::Hit);
+    EXPECT_EQ(FireAt({4, 2}).player, (Shot{{4, 2}, ShotResult::Hit}));
     EXPECT_EQ(display.Calls(), Then({"ShowExplosion(Computer,4,2)", "Refresh(Computer)"}, kComputerReplyCalls));
     EXPECT_EQ(s.playerShots.Kind({4, 2}), kindHit);
     EXPECT_EQ(s.computerShipsSunk, 0);
@@ -136,7 +147,10 @@ TEST_F(PlayerShotTest, ASinkingDrawsTheWholeShipFromItsLowEndAndIsAnnounced) {
         ScriptedRandom reply;
         reply.PushSquare(kComputerReply);
 
-        EXPECT_EQ(FirePlayerShot(state, c.target, recorded, reply), ShotResult::Sunk);
+        const FiringOutcome outcome = FirePlayerShot(state, c.target, recorded, reply);
+        EXPECT_EQ(outcome.player, (Shot{c.target, ShotResult::Sunk, 3}));
+        EXPECT_EQ(outcome.player.message, kPlayerSankShip);
+        EXPECT_EQ(outcome.computer, (Shot{kComputerReply, ShotResult::Miss}));
         const std::string explosion = "ShowExplosion(Computer," + std::to_string(c.target.x) + "," +
                                       std::to_string(c.target.y) + ")";
         const Calls expected = Then(Then(Then({explosion}, c.shipDrawn),
@@ -158,7 +172,11 @@ protected:
 };
 
 TEST_F(PlayerWinTest, TheFifthSinkingOnlyAnnouncesTheWinAndTheComputerTakesNoTurn) {
-    EXPECT_EQ(FireAt({10, 10}), ShotResult::Won);
+    const FiringOutcome outcome = FireAt({10, 10});
+    EXPECT_EQ(outcome.player, (Shot{{10, 10}, ShotResult::Won, 2}));
+    EXPECT_EQ(outcome.player.message, kPlayerWins);
+    EXPECT_TRUE(outcome.PlayerWon());
+    EXPECT_EQ(outcome.computer.result, ShotResult::NotFired);
     EXPECT_EQ(display.Calls(),
               (Calls{"ShowExplosion(Computer,10,10)", "DrawShipSquare(Computer,10,9,5,normal)",
                      "DrawShipSquare(Computer,10,10,5,normal)", "Refresh(Computer)", kWinMessage,
@@ -171,13 +189,13 @@ TEST_F(PlayerWinTest, TheFifthSinkingOnlyAnnouncesTheWinAndTheComputerTakesNoTur
 }
 
 TEST_F(PlayerWinTest, AfterTheWinClicksFireNothing) {
-    ASSERT_EQ(FireAt({10, 10}), ShotResult::Won);
+    ASSERT_TRUE(FireAt({10, 10}).PlayerWon());
     s.playerTurn = true;  // even were it the player's turn again
     const GameState before = s;
     display.Forget();
     for (const Coord target : {Coord{8, 8}, Coord{4, 2}}) {
         SCOPED_TRACE(testing::PrintToString(target));
-        EXPECT_EQ(FireAt(target), ShotResult::NotFired);
+        EXPECT_EQ(FireAt(target).notFiredBecause, NoShotReason::GameOver);
     }
     EXPECT_EQ(ChangedFields(before, s), std::vector<std::string>{});
     EXPECT_EQ(display.Calls(), Calls{});

@@ -111,7 +111,7 @@ TEST(SeededGames, KeepEveryRuleToTheEnd) {
             ASSERT_TRUE(s.playerTurn);
             const Board knownBefore = s.computerShots;
             const std::size_t computerShotsBefore = log.computerShots.size();
-            ASSERT_NE(game.FireAtComputer(RandomUnknownSquare(s.playerShots, aim)),
+            ASSERT_NE(game.FireAtComputer(RandomUnknownSquare(s.playerShots, aim)).player.result,
                       ShotResult::NotFired);
             ++playerShots;
 

@@ -70,7 +70,7 @@ std::uint64_t ComputerAloneFingerprint(std::uint64_t seed, int games) {
         GameState state = ComputerBattle(random);
         print.Add(state.playerFleet);
         while (state.gameRunning) {
-            const ComputerShot shot = ComputerTurn(state, display, random);
+            const Shot shot = ComputerTurn(state, display, random);
             print.Add(shot.square);
             print.Add(static_cast<int>(shot.result));
             if (shot.result == ShotResult::NotFired) break;
@@ -155,7 +155,7 @@ std::uint64_t WholeGamesFingerprint(std::uint64_t seed, int games) {
             }
             const Coord target =
                 unknown[std::uniform_int_distribution<std::size_t>(0, unknown.size() - 1)(aim)];
-            display.print.Add(static_cast<int>(game.FireAtComputer(target)));
+            display.print.Add(static_cast<int>(game.FireAtComputer(target).player.result));
         }
     }
     return display.print.Value();

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "battle/ShotResult.h"
+#include "battle/FiringOutcome.h"
 #include "core/Board.h"
 #include "core/Coord.h"
 
@@ -27,10 +27,17 @@ inline void PrintTo(ShotResult result, std::ostream* os) {
     *os << kNames[static_cast<int>(result)];
 }
 
-inline void PrintTo(const ComputerShot& shot, std::ostream* os) {
+inline void PrintTo(const Shot& shot, std::ostream* os) {
     PrintTo(shot.result, os);
     *os << " at ";
     PrintTo(shot.square, os);
+    if (shot.sunkLength != 0) *os << ", a ship of " << shot.sunkLength << " sunk";
+}
+
+inline void PrintTo(NoShotReason reason, std::ostream* os) {
+    static const char* const kNames[] = {"None",     "NoSquare",      "FleetBeingLaid",
+                                         "GameOver", "ComputersTurn", "AlreadyFiredAt"};
+    *os << kNames[static_cast<int>(reason)];
 }
 
 inline void PrintTo(const Cell& cell, std::ostream* os) {
@@ -38,8 +45,9 @@ inline void PrintTo(const Cell& cell, std::ostream* os) {
         << ", shipNumber " << cell.shipNumber << "}";
 }
 
-inline bool operator==(const ComputerShot& a, const ComputerShot& b) {
-    return a.square == b.square && a.result == b.result;
+// The message is left to the tests that look at the panel.
+inline bool operator==(const Shot& a, const Shot& b) {
+    return a.square == b.square && a.result == b.result && a.sunkLength == b.sunkLength;
 }
 
 }  // namespace seawrangler

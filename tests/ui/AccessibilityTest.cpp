@@ -1,15 +1,12 @@
 // What a screen reader finds in the window, read through Qt's accessibility
 // interface: a name on every board and the panel, each label named by its
-// caption, the panel's three lines as its text, the boards as tables of
-// squares named by what they show, the cursor's square focused and carrying
-// the news of each shot, and every change announced.
+// caption, the panel's three lines as its text, and every change of them
+// announced.
 #include <QAccessible>
 #include <QTest>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <vector>
 
+#include "HeardEvents.h"
 #include "WindowTest.h"
 
 namespace seawrangler::test {
@@ -20,44 +17,15 @@ QString AccessibleText(QObject* object, QAccessible::Text text) {
     return accessible ? accessible->text(text) : QStringLiteral("(no interface)");
 }
 
-// Listens as a screen reader would: notes a control's text each time Qt
-// announces that it changed. Qt announces nothing until a screen reader has
-// switched the platform's accessibility on, which the offscreen platform
-// never does by itself.
-class Announcements {
-public:
-    explicit Announcements(QObject* control,
-                           QAccessible::Event type = QAccessible::DescriptionChanged,
-                           QAccessible::Text text = QAccessible::Description) {
-        control_ = control;
-        type_ = type;
-        text_ = text;
-        heard_ = &heard;
-        previous_ = QAccessible::installUpdateHandler(&Hear);
-        PlatformAccessibility()->setActive(true);
+// The text of each event of type that came from control.
+std::vector<QString> Heard(const HeardEvents& events, QObject* control, QAccessible::Event type) {
+    std::vector<QString> texts;
+    for (const HeardEvents::Heard& h : events.heard) {
+        if (h.object != control || h.type != type) continue;
+        texts.push_back(type == QAccessible::NameChanged ? h.name : h.text);
     }
-    ~Announcements() {
-        PlatformAccessibility()->setActive(false);
-        QAccessible::installUpdateHandler(previous_);
-        heard_ = nullptr;
-    }
-    std::vector<QString> heard;
-
-private:
-    static QPlatformAccessibility* PlatformAccessibility() {
-        return QGuiApplicationPrivate::platformIntegration()->accessibility();
-    }
-    static void Hear(QAccessibleEvent* event) {
-        if (event->type() == type_ && event->object() == control_) {
-            heard_->push_back(AccessibleText(control_, text_));
-        }
-    }
-    static inline QObject* control_ = nullptr;
-    static inline QAccessible::Event type_ = QAccessible::DescriptionChanged;
-    static inline QAccessible::Text text_ = QAccessible::Description;
-    static inline std::vector<QString>* heard_ = nullptr;
-    QAccessible::UpdateHandler previous_ = nullptr;
-};
+    return texts;
+}
 
 const QString kStarted = "Game Started  \n\n";
 const QString kSankOne = "U hebt net een vijandig schip tot zinken gebracht.  \nGame Started  \n";
@@ -106,38 +74,40 @@ TEST_F(AccessibilityTest, EveryControlHasItsName) {
 
 TEST_F(AccessibilityTest, APositionLabelAnnouncesEachNewCaptionOnce) {
     Open();
-    Announcements announcements(Window().lblPositionU(), QAccessible::NameChanged,
-                                QAccessible::Name);
+    HeardEvents events;
     MoveToSquare(Window().picUser(), {3, 4});
     MoveTo(Window().picUser(), SquareCentre({3, 4}) + QPoint(3, 3));  // the same square
     MoveTo(Window().Form(), {5, 200});
     MoveTo(Window().Form(), {6, 200});
-    EXPECT_EQ(announcements.heard,
+    EXPECT_EQ(Heard(events, Window().lblPositionU(), QAccessible::NameChanged),
               (std::vector<QString>{"Huidige Positie: C4", "Huidige Positie:"}));
 }
 
-TEST_F(AccessibilityTest, ThePanelsDescriptionFollowsItsLines) {
+TEST_F(AccessibilityTest, ThePanelsTextFollowsItsLines) {
     Open();
-    EXPECT_EQ(AccessibleText(Window().picUserMessages(), QAccessible::Description), kStarted);
-    Announcements announcements(Window().picUserMessages());
+    MessagePanelBox* panel = Window().picUserMessages();
+    const auto text = [panel] { return panel->Lines(); };
+    EXPECT_EQ(text(), kStarted);
+    HeardEvents events;
 
     // Placing the fleet and hits that sink nothing leave the lines alone.
     LayTestFleet();
     random_.PushSquare({10, 1});
     ClickSquare(Window().picComputer(), {1, 1});  // a miss
-    EXPECT_TRUE(announcements.heard.empty());
+    EXPECT_TRUE(Heard(events, panel, QAccessible::TextUpdated).empty());
 
     SinkTheLongestShip();
-    EXPECT_EQ(AccessibleText(Window().picUserMessages(), QAccessible::Description), kSankOne);
-    EXPECT_EQ(announcements.heard, std::vector<QString>{kSankOne});
+    EXPECT_EQ(text(), kSankOne);
+    EXPECT_EQ(Heard(events, panel, QAccessible::TextUpdated), std::vector<QString>{kSankOne});
 
     // A new game empties the panel, then says it has started.
-    announcements.heard.clear();
+    events.heard.clear();
     kFleetA.PushDraws(random_);
     random_.Push(kPlayerFirst);
     QTest::keyClick(&Window(), Qt::Key_F2);
-    EXPECT_EQ(announcements.heard, (std::vector<QString>{"\n\n", kStarted}));
-    EXPECT_EQ(AccessibleText(Window().picUserMessages(), QAccessible::Description), kStarted);
+    EXPECT_EQ(Heard(events, panel, QAccessible::TextUpdated),
+              (std::vector<QString>{"\n\n", kStarted}));
+    EXPECT_EQ(text(), kStarted);
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 // The boards as a screen reader reads them through Qt's accessibility
 // interface: tables of ten by ten squares with their headers, each square
 // named by what it shows through placement, shots and a sinking, the
-// cursor's square focused, and the news of every shot carried by it.
+// cursor's square focused, and every square drawn anew told of.
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 #include <vector>
 
+#include "HeardEvents.h"
 #include "WindowTest.h"
 #include "render/BoardGeometry.h"
 
@@ -22,53 +20,6 @@ QString Name(QWidget* board, Coord square) {
     QAccessibleInterface* cell = Board(board)->tableInterface()->cellAt(square.y - 1, square.x - 1);
     return cell->text(QAccessible::Name);
 }
-
-// What a screen reader hears from the boards' squares: each focus, name and
-// description event, with the square's text as it then stands.
-class SquareEvents {
-public:
-    struct Heard {
-        QAccessible::Event type;
-        QString name;
-        QString description;
-    };
-    SquareEvents() {
-        heard_ = &heard;
-        previous_ = QAccessible::installUpdateHandler(&Hear);
-        Platform()->setActive(true);
-    }
-    ~SquareEvents() {
-        Platform()->setActive(false);
-        QAccessible::installUpdateHandler(previous_);
-        heard_ = nullptr;
-    }
-    std::vector<QString> Focused() const {
-        std::vector<QString> names;
-        for (const Heard& h : heard) {
-            if (h.type == QAccessible::Focus) names.push_back(h.name);
-        }
-        return names;
-    }
-    std::vector<Heard> heard;
-
-private:
-    static QPlatformAccessibility* Platform() {
-        return QGuiApplicationPrivate::platformIntegration()->accessibility();
-    }
-    static void Hear(QAccessibleEvent* event) {
-        QAccessibleInterface* iface = event->accessibleInterface();
-        if (!iface || iface->role() != QAccessible::Cell) return;
-        const QAccessible::Event type = event->type();
-        if (type != QAccessible::Focus && type != QAccessible::NameChanged &&
-            type != QAccessible::DescriptionChanged) {
-            return;
-        }
-        heard_->push_back(
-            {type, iface->text(QAccessible::Name), iface->text(QAccessible::Description)});
-    }
-    static inline std::vector<Heard>* heard_ = nullptr;
-    QAccessible::UpdateHandler previous_ = nullptr;
-};
 
 class AccessibleBoardTest : public WindowTest {
 protected:
@@ -158,44 +109,27 @@ TEST_F(AccessibleBoardTest, SquaresAreNamedByWhatTheyShowThroughPlacementShotsAn
     EXPECT_EQ(Name(user, {1, 1}), "A1, raak");
 }
 
-TEST_F(AccessibleBoardTest, TheCursorsSquareHasFocusAndCarriesTheNewsOfEachShot) {
-    SquareEvents events;
+TEST_F(AccessibleBoardTest, TheCursorsSquareHasFocusAndEachSquareDrawnAnewTellsItsName) {
+    HeardEvents events;
+    const auto focused = [&events] { return events.Names(QAccessible::Focus, QAccessible::Cell); };
     PressKey(Qt::Key_Right);
     PressKey(Qt::Key_Down);
-    EXPECT_EQ(events.Focused(), (std::vector<QString>{"B1, water", "B2, water"}));
+    EXPECT_EQ(focused(), (std::vector<QString>{"B1, water", "B2, water"}));
 
     LayTestFleetByKeys();
     QApplication::processEvents();  // the square's focus follows the board's
-    ASSERT_FALSE(events.Focused().empty());
-    EXPECT_EQ(events.Focused().back(), "A1, onbekend") << "the computer's board, on A1";
+    ASSERT_FALSE(focused().empty());
+    EXPECT_EQ(focused().back(), "A1, onbekend") << "the computer's board, on A1";
 
     events.heard.clear();
     random_.PushSquare({10, 1});
     EnterAt({2, 2});  // a hit; the computer misses at J1
-    ASSERT_FALSE(events.heard.empty());
-    const SquareEvents::Heard& told = events.heard.back();
-    EXPECT_EQ(told.type, QAccessible::Focus) << "the square is presented anew with its news";
-    EXPECT_EQ(told.name, "B2, raak");
-    EXPECT_EQ(told.description, "B2 raak. De computer schoot op J1: mis.");
-    // Both squares drawn anew told of their new names.
-    std::vector<QString> renamed;
-    for (const SquareEvents::Heard& h : events.heard) {
-        if (h.type == QAccessible::NameChanged) renamed.push_back(h.name);
-    }
-    EXPECT_EQ(renamed, (std::vector<QString>{"B2, raak", "J1, water"}));
-
-    // The sinking shot tells of the sinking too, in the order it happened.
-    for (int x = 3; x <= 6; ++x) {
-        random_.PushSquare({10, x});
-        EnterAt({x, 2});
-    }
-    EXPECT_EQ(events.heard.back().description,
-              "F2 raak. U hebt net een vijandig schip tot zinken gebracht. "
-              "De computer schoot op J6: mis.");
-    // A move takes the news off the square.
+    EXPECT_EQ(events.Names(QAccessible::NameChanged, QAccessible::Cell),
+              (std::vector<QString>{"B2, raak", "J1, water"}));
+    // A square's name never carries the news: the move says only where the cursor is.
     PressKey(Qt::Key_Left);
-    EXPECT_EQ(events.heard.back().name, "E2, gezonken");
-    EXPECT_EQ(events.heard.back().description, "");
+    ASSERT_FALSE(events.heard.empty());
+    EXPECT_EQ(focused().back(), "A2, onbekend");
 }
 
 TEST_F(AccessibleBoardTest, ThePanelIsReadLineByLine) {

@@ -110,7 +110,7 @@ void GameWatch::Check(Main& window, bool newGame) {
     }
     ExpectAtMostOneMark(window);
     ExpectAtMostOneCursor(window);
-    EXPECT_EQ(window.picUserMessages()->accessibleDescription(), PanelLines(s));
+    EXPECT_EQ(window.picUserMessages()->Lines(), PanelLines(s));
     previous_ = s;
 }
 

@@ -3,8 +3,8 @@
 // the counters agree with the boards, no square is fired at twice and the
 // sides take turns, each board shows at most the one mark the pointer leaves,
 // at most one keyboard cursor is shown, on the board with focus, the panel's
-// description follows its lines, and a game that ends has five ships sunk on
-// one side. A break fails the running test, under its trace.
+// text follows its lines, and a game that ends has five ships sunk on one
+// side. A break fails the running test, under its trace.
 #pragma once
 
 #include <optional>

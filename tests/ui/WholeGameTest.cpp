@@ -9,7 +9,7 @@
 
 #include "WindowTest.h"
 #include "render/BoardDrawing.h"
-#include "render/MessagePanel.h"
+#include "render/MessagePanelDrawing.h"
 #include "render/ShipSprites.h"
 
 namespace seawrangler::test {

@@ -3,7 +3,7 @@
 
 #include "TestHolders.h"
 #include "core/MessageLines.h"
-#include "render/MessagePanel.h"
+#include "render/MessagePanelDrawing.h"
 
 namespace seawrangler {
 namespace {

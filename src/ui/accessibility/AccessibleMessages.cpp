@@ -1,27 +1,15 @@
 // The panel prints its lines one below the other from its top-left corner, a
 // line's height apart.
-#include "ui/AccessibleMessages.h"
-
-#include <cmath>
+#include "ui/accessibility/AccessibleMessages.h"
 
 namespace seawrangler {
 
-AccessibleMessages::AccessibleMessages(PictureBox* panel)
+AccessibleMessages::AccessibleMessages(MessagePanelBox* panel)
     : QAccessibleWidget(panel, QAccessible::StaticText) {}
-
-void AccessibleMessages::LinesChanged(PictureBox& panel, const QString& before) {
-    if (!QAccessible::isActive()) return;
-    QAccessibleTextUpdateEvent event(&panel, 0, before, panel.accessibleDescription());
-    QAccessible::updateAccessibility(&event);
-}
 
 void* AccessibleMessages::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
-}
-
-const Picture& AccessibleMessages::Panel() const {
-    return static_cast<const PictureBox*>(widget())->ShownPicture();
 }
 
 QPoint AccessibleMessages::TextOrigin() const {

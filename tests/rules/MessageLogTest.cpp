@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "RecordingDisplay.h"
-#include "core/MessagePanel.h"
+#include "core/MessageLog.h"
 
 namespace seawrangler {
 namespace {

@@ -1,36 +1,25 @@
 // One square of a board as a cell of its accessible table: named by what it
 // shows, focused while the board has focus and the cursor is on it, placed
-// where it lies on the screen, and pressed as the Enter key presses it.
+// where it lies on the screen, headed by its column and row, and pressed as
+// the Enter key presses it.
 #pragma once
 
-#include <QAccessibleInterface>
-#include <QPointer>
-
 #include "core/Coord.h"
-#include "ui/BoardBox.h"
+#include "ui/accessibility/AccessibleBoardPart.h"
 
 namespace seawrangler {
 
-class AccessibleBoard;
-
-class AccessibleSquare : public QAccessibleInterface,
+class AccessibleSquare : public AccessibleBoardPart,
                          public QAccessibleTableCellInterface,
                          public QAccessibleActionInterface {
 public:
-    AccessibleSquare(BoardBox* board, Coord square);
+    // The headers are the table's, which outlive the square.
+    AccessibleSquare(BoardBox* board, Coord square, QAccessible::Id columnHeader,
+                     QAccessible::Id rowHeader);
 
     Coord Square() const { return square_; }
 
-    bool isValid() const override { return !board_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
@@ -50,11 +39,11 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    AccessibleBoard* Table() const;
     bool HasCursor() const;
 
-    QPointer<BoardBox> board_;
     Coord square_;
+    QAccessible::Id columnHeader_;
+    QAccessible::Id rowHeader_;
 };
 
 }  // namespace seawrangler

@@ -1,23 +1,15 @@
 // The table's children are its hundred squares row by row, then the column
-// headers and the row headers. Qt 6.4's bridge to AT-SPI sends the object's
-// path where the new text belongs when a name or a description changes, so a
-// screen reader cannot read news from a change event alone; a square that
-// carries news is therefore also presented anew, as a fresh object focused.
-#include "ui/AccessibleBoard.h"
+// headers and the row headers.
+#include "ui/accessibility/AccessibleBoard.h"
 
-#include "ui/AccessibleBoardHeader.h"
-#include "ui/AccessibleSquare.h"
+#include "ui/accessibility/AccessibleBoardHeader.h"
+#include "ui/accessibility/AccessibleSquare.h"
 
 namespace seawrangler {
 namespace {
 
 int SquareIndex(Coord square) { return (square.y - 1) * kBoardSize + (square.x - 1); }
 Coord SquareAt(int index) { return {index % kBoardSize + 1, index / kBoardSize + 1}; }
-
-void Send(QAccessibleInterface* interface, QAccessible::Event type) {
-    QAccessibleEvent event(interface, type);
-    QAccessible::updateAccessibility(&event);
-}
 
 }  // namespace
 
@@ -34,58 +26,27 @@ AccessibleBoard::~AccessibleBoard() {
 
 BoardBox* AccessibleBoard::Board() const { return static_cast<BoardBox*>(widget()); }
 
-AccessibleBoard* AccessibleBoard::Listening(BoardBox& board) {
-    if (!QAccessible::isActive()) return nullptr;
-    return static_cast<AccessibleBoard*>(QAccessible::queryAccessibleInterface(&board));
-}
-
-void AccessibleBoard::FocusCursorSquare(BoardBox& board) {
-    if (AccessibleBoard* table = Listening(board)) {
-        Send(table->Square(board.CursorSquare()), QAccessible::Focus);
-    }
-}
-
-void AccessibleBoard::NameSquares(BoardBox& board, const std::vector<Coord>& squares) {
-    AccessibleBoard* table = Listening(board);
-    if (!table) return;
-    for (const Coord square : squares) Send(table->Square(square), QAccessible::NameChanged);
-}
-
-void AccessibleBoard::TellNews(BoardBox& board) {
-    AccessibleBoard* table = Listening(board);
-    if (!table) return;
-    Send(table->Square(board.CursorSquare()), QAccessible::DescriptionChanged);
-    if (!board.hasFocus() || board.News().isEmpty()) return;
-    Send(table->RenewSquare(board.CursorSquare()), QAccessible::Focus);
-}
-
-QAccessibleInterface* AccessibleBoard::RenewSquare(Coord square) {
-    QAccessible::Id& id = squares_[SquareIndex(square)];
-    if (id != 0) {
-        Send(QAccessible::accessibleInterface(id), QAccessible::ObjectDestroyed);
-        QAccessible::deleteAccessibleInterface(id);
-        id = 0;
-    }
-    QAccessibleInterface* renewed = Square(square);
-    Send(renewed, QAccessible::ObjectCreated);
-    return renewed;
-}
-
 QAccessibleInterface* AccessibleBoard::Square(Coord square) const {
     QAccessible::Id& id = squares_[SquareIndex(square)];
     if (id == 0) {
-        id = QAccessible::registerAccessibleInterface(new AccessibleSquare(Board(), square));
+        id = QAccessible::registerAccessibleInterface(
+            new AccessibleSquare(Board(), square, HeaderId(Qt::Horizontal, square.x - 1),
+                                 HeaderId(Qt::Vertical, square.y - 1)));
     }
     return QAccessible::accessibleInterface(id);
 }
 
 QAccessibleInterface* AccessibleBoard::Header(Qt::Orientation orientation, int index) const {
+    return QAccessible::accessibleInterface(HeaderId(orientation, index));
+}
+
+QAccessible::Id AccessibleBoard::HeaderId(Qt::Orientation orientation, int index) const {
     QAccessible::Id& id = headers_[(orientation == Qt::Horizontal ? 0 : kBoardSize) + index];
     if (id == 0) {
         id = QAccessible::registerAccessibleInterface(
             new AccessibleBoardHeader(Board(), orientation, index));
     }
-    return QAccessible::accessibleInterface(id);
+    return id;
 }
 
 void* AccessibleBoard::interface_cast(QAccessible::InterfaceType type) {

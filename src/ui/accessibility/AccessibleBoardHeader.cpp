@@ -1,7 +1,5 @@
 // The headers lie in the label bands, each beside its column or row.
-#include "ui/AccessibleBoardHeader.h"
-
-#include <QWidget>
+#include "ui/accessibility/AccessibleBoardHeader.h"
 
 #include "render/BoardGeometry.h"
 
@@ -9,19 +7,11 @@ namespace seawrangler {
 
 AccessibleBoardHeader::AccessibleBoardHeader(BoardBox* board, Qt::Orientation orientation,
                                              int index)
-    : board_(board), orientation_(orientation), index_(index) {}
+    : AccessibleBoardPart(board), orientation_(orientation), index_(index) {}
 
 QString AccessibleBoardHeader::Caption(Qt::Orientation orientation, int index) {
     return orientation == Qt::Horizontal ? QString(ColumnLetter(index + 1))
                                          : QString::number(index + 1);
-}
-
-QWindow* AccessibleBoardHeader::window() const {
-    return board_ ? board_->window()->windowHandle() : nullptr;
-}
-
-QAccessibleInterface* AccessibleBoardHeader::parent() const {
-    return QAccessible::queryAccessibleInterface(board_.data());
 }
 
 QString AccessibleBoardHeader::text(QAccessible::Text t) const {
@@ -29,11 +19,8 @@ QString AccessibleBoardHeader::text(QAccessible::Text t) const {
 }
 
 QRect AccessibleBoardHeader::rect() const {
-    if (!board_) return {};
     const int along = kSquarePitch * (index_ + 1);
-    const QPoint topLeft = orientation_ == Qt::Horizontal ? QPoint(along, 0) : QPoint(0, along);
-    return {board_->mapToGlobal(board_->contentsRect().topLeft() + topLeft),
-            QSize(kTile, kTile)};
+    return TileOnScreen(orientation_ == Qt::Horizontal ? QPoint(along, 0) : QPoint(0, along));
 }
 
 QAccessible::Role AccessibleBoardHeader::role() const {
@@ -43,7 +30,7 @@ QAccessible::Role AccessibleBoardHeader::role() const {
 QAccessible::State AccessibleBoardHeader::state() const {
     QAccessible::State state;
     state.readOnly = true;
-    state.invisible = !board_ || !board_->isVisible();
+    state.invisible = !Board() || !Board()->isVisible();
     return state;
 }
 

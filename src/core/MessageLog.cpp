@@ -1,5 +1,5 @@
 // The three message lines and when the panel is redrawn.
-#include "core/MessagePanel.h"
+#include "core/MessageLog.h"
 
 #include <algorithm>
 

@@ -5,7 +5,6 @@
 
 #include <QAccessibleWidget>
 #include <array>
-#include <vector>
 
 #include "core/Coord.h"
 #include "ui/BoardBox.h"
@@ -16,11 +15,6 @@ class AccessibleBoard : public QAccessibleWidget, public QAccessibleTableInterfa
 public:
     explicit AccessibleBoard(BoardBox* board);
     ~AccessibleBoard() override;
-
-    // What the board tells a screen reader, when one is listening.
-    static void FocusCursorSquare(BoardBox& board);
-    static void NameSquares(BoardBox& board, const std::vector<Coord>& squares);
-    static void TellNews(BoardBox& board);
 
     BoardBox* Board() const;
     QAccessibleInterface* Square(Coord square) const;
@@ -58,10 +52,7 @@ private:
     static constexpr int kSquares = kBoardSize * kBoardSize;
     static constexpr int kHeaders = 2 * kBoardSize;
 
-    static AccessibleBoard* Listening(BoardBox& board);
-    // A fresh interface for the square: a screen reader presents it as
-    // newly focused, news and all.
-    QAccessibleInterface* RenewSquare(Coord square);
+    QAccessible::Id HeaderId(Qt::Orientation orientation, int index) const;
 
     // Made when first asked for; the accessibility cache owns them.
     mutable std::array<QAccessible::Id, kSquares> squares_{};

@@ -1,4 +1,6 @@
-// A column letter or a row number of a board, as a header of its table.
+// What a square and a header of a board's table have in common: a leaf of
+// the table, no object of its own, valid as long as its board lives, and
+// its text not to be set.
 #pragma once
 
 #include <QAccessibleInterface>
@@ -8,10 +10,9 @@
 
 namespace seawrangler {
 
-class AccessibleBoardHeader : public QAccessibleInterface {
+class AccessibleBoardPart : public QAccessibleInterface {
 public:
-    // index counts from 0: column A or row 1.
-    AccessibleBoardHeader(BoardBox* board, Qt::Orientation orientation, int index);
+    explicit AccessibleBoardPart(BoardBox* board) : board_(board) {}
 
     bool isValid() const override { return !board_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -21,19 +22,17 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override;
-    QAccessible::Role role() const override;
-    QAccessible::State state() const override;
 
-    // The header's text: "A" to "J", or "1" to "10".
-    static QString Caption(Qt::Orientation orientation, int index);
+protected:
+    // Null once the board is gone.
+    BoardBox* Board() const { return board_.data(); }
+    // Where a tile-sized part at topLeft of the board's picture lies on the
+    // screen.
+    QRect TileOnScreen(QPoint topLeft) const;
 
 private:
     QPointer<BoardBox> board_;
-    Qt::Orientation orientation_;
-    int index_;
 };
 
 }  // namespace seawrangler

@@ -1,6 +1,6 @@
 // The message panel is redrawn whole on every change, so it never shows a mix
 // of old and new lines.
-#include "render/MessagePanel.h"
+#include "render/MessagePanelDrawing.h"
 
 #include <QString>
 

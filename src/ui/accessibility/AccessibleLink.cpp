@@ -1,5 +1,5 @@
 // The link's name is the text it shows; its description says where it leads.
-#include "ui/AccessibleLink.h"
+#include "ui/accessibility/AccessibleLink.h"
 
 namespace seawrangler {
 

@@ -4,16 +4,13 @@
 
 #include <QAccessibleWidget>
 
-#include "ui/PictureBox.h"
+#include "ui/MessagePanelBox.h"
 
 namespace seawrangler {
 
 class AccessibleMessages : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit AccessibleMessages(PictureBox* panel);
-
-    // Tells a screen reader that the lines were before and are now shown.
-    static void LinesChanged(PictureBox& panel, const QString& before);
+    explicit AccessibleMessages(MessagePanelBox* panel);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
 
@@ -32,10 +29,9 @@ public:
     QString attributes(int, int* startOffset, int* endOffset) const override;
 
 private:
-    // The three lines joined by line breaks, as the panel's description
-    // holds them.
-    QString Lines() const { return widget()->accessibleDescription(); }
-    const Picture& Panel() const;
+    const MessagePanelBox* Box() const { return static_cast<const MessagePanelBox*>(widget()); }
+    const QString& Lines() const { return Box()->Lines(); }
+    const Picture& Panel() const { return Box()->ShownPicture(); }
     // Where the panel's printed text starts, on the screen.
     QPoint TextOrigin() const;
 };
