@@ -2,7 +2,9 @@
 off the screen through Xlib, the real pointer and keyboard driven by xdotool,
 the close message a window manager's close button sends, and the streams the
 sound server is playing."""
+import contextlib
 import ctypes
+import os
 import subprocess
 import time
 
@@ -103,6 +105,21 @@ class Display:
         event.client.data[0] = self._x.XInternAtom(self._display, b"WM_DELETE_WINDOW", False)
         self._x.XSendEvent(self._display, window, False, NO_EVENT_MASK, ctypes.byref(event))
         self._x.XFlush(self._display)
+
+
+@contextlib.contextmanager
+def screen_kept_on_failure(scenario, shot, said):
+    """A failed check inside the block leaves the screen, as shot() takes it,
+    in <scenario>-failure.png in the folder the test runs in (its folder
+    under the build folder, when ctest runs it), and adds the file and what
+    said() tells to the failure's message."""
+    try:
+        yield
+    except AssertionError as failure:
+        path = os.path.abspath(f"{scenario}-failure.png")
+        shot().save(path)
+        failure.args = (f"{failure}\nthe screen is in {path}\n{said()}",)
+        raise
 
 
 def xdotool(*args):

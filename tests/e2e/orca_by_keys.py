@@ -1,29 +1,22 @@
 #!/usr/bin/env python3
-"""Plays a whole game by keys alone with Orca running, its debug log written
-to a file and no speech server behind it, and checks what Orca spoke: the
-focused square; laying the first ship, the squares of its arrows and then its
-two ends; ten shots fired with keys 150 ms apart, each with its result and
-the computer's answer; a sinking; and the win or the loss.
+"""Plays a whole game by keys alone with Orca running (orca_process.py),
+listening to what Orca says, and checks it: the focused square; laying the
+first ship, the squares of its arrows and then its two ends; ten shots fired
+with keys 150 ms apart, each with its result and the computer's answer; a
+sinking; and the win or the loss. After the ships are laid the battle waits
+until Orca has caught up and presents the computer's board; after the quick
+shots the cursor waits on each square shot at until Orca has told the shot,
+as a player would wait.
     orca_by_keys.py <seawrangler> <work dir>"""
-import os
 import re
-import signal
-import subprocess
 import sys
-import time
-
-import pyatspi
 
 import desktop
 import screen_reader as sr
-from game_window import CAPTION, GameProcess, check
+from game_window import CAPTION, START_TIMEOUT, GameProcess, check
+from orca_process import OrcaProcess
+from time_scale import scaled
 
-ORCA_START_TIMEOUT = 30
-ORCA_EXIT_TIMEOUT = 10
-# Orca reads a focused square's news a moment after it is told; the cursor
-# stays this long before it moves on and takes the news away.
-READING_TIME = 0.5
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?\{")
 SQUARE_SPOKEN = re.compile(r"^[A-J]\d+, (water|onbekend|schip|raak|gezonken|pijl naar \w+)")
 SQUARE_NAME = re.compile(r"\b[A-J](?:10|[1-9])\b")
 # Orca speaks the news with its role before it.
@@ -33,35 +26,15 @@ SUNK = ("U hebt net een vijandig schip tot zinken gebracht.",
         "De computer heeft net een schip van uw vloot tot zinken gebracht.")
 # The keys of the shots in quick succession come this far apart.
 QUICK = 0.15
-
-
-def wait_for_orca():
-    deadline = time.monotonic() + ORCA_START_TIMEOUT
-    while time.monotonic() < deadline:
-        if any(app is not None and app.name == "orca" for app in pyatspi.Registry.getDesktop(0)):
-            return
-        time.sleep(0.2)
-    raise AssertionError(f"Orca did not reach the accessibility bus within {ORCA_START_TIMEOUT} s")
-
-
-def start_orca(work):
-    log = os.path.join(work, "orca.log")
-    # Orca keeps its settings in a folder of this run's own.
-    orca = subprocess.Popen(["orca", "--user-prefs", os.path.join(work, "orca"),
-                             "--debug-file", log], stdin=subprocess.DEVNULL,
-                            stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
-    wait_for_orca()
-    return orca, log
-
-
-def stop_orca(orca):
-    """Orca writes out its log when it ends on a signal."""
-    orca.send_signal(signal.SIGTERM)
-    orca.wait(ORCA_EXIT_TIMEOUT)
-
-
-def read_aloud(square):
-    yield READING_TIME
+# Orca reads a focused square's news a moment after it is told; the cursor
+# stays this long before it moves on and takes the news away.
+READING_TIME = 0.5
+# The time a player leaves between keys, to listen.
+PACE = READING_TIME / 2
+HEARD_LAST = 30  # utterances quoted when Orca fails to say something
+# Placing the fleet floods Orca with the names of the squares drawn; on a
+# loaded machine it tells them long after the keys.
+CATCH_UP_TIMEOUT = scaled(60)
 
 
 def fire_quickly(game):
@@ -87,33 +60,39 @@ def named(spoken, squares):
 def main():
     game_path, work = sys.argv[1:3]
     # The screen reader runs first, as for a player who needs it.
-    orca, log = start_orca(work)
-    try:
-        with GameProcess(game_path) as process:
-            desktop.xdotool("windowfocus", "--sync", desktop.find_window(CAPTION, 30))
-            play(sr.find_application(), process, orca, log)
-    finally:
-        if orca.poll() is None:  # the game failed before Orca's log was read
-            stop_orca(orca)
+    with OrcaProcess(work) as orca, GameProcess(game_path) as process:
+        desktop.xdotool("windowfocus", "--sync", desktop.find_window(CAPTION, START_TIMEOUT))
+        play(sr.find_application(), process, orca)
     print("passed: Orca spoke the focused square, the ship laid, each shot and its answer, "
           "a sinking and the end")
 
 
-def play(app, process, orca, log):
-    """The game by keys, then Orca stopped and its log read."""
+def until_said(orca, condition, what, timeout=sr.KEY_TIMEOUT):
+    """Yields until Orca has said something that meets the condition."""
     try:
-        # Time for Orca to present the window that came up.
-        time.sleep(4 * READING_TIME)
-        game = sr.KeyGame(app, read_aloud, pace=READING_TIME / 2)
-        sr.keys("Right")
-        sr.run(game.lay_fleet())
-        sr.run(fire_quickly(game))
-        sr.run(game.fire_until_the_end())
-        time.sleep(3 * READING_TIME)
-    finally:
-        stop_orca(orca)
-    with open(log, encoding="utf-8", errors="replace") as lines:
-        spoken = [m.group(1) for line in lines if (m := SPOKEN.search(line))]
+        yield from sr.wait_for(lambda: any(map(condition, orca.said())), what, timeout)
+    except AssertionError as error:
+        raise AssertionError(f"{error}; Orca said last:\n"
+                             + "\n".join(orca.said()[-HEARD_LAST:])) from None
+
+
+def play(app, process, orca):
+    """The game by keys, then Orca stopped and what it said checked."""
+    def news_told(square):
+        told = re.compile(rf"\b{sr.square_name(square)} (?:raak|mis)\.")
+        return until_said(orca, told.search, f"Orca to tell the shot at {sr.square_name(square)}")
+
+    game = sr.KeyGame(app, news_told, pace=PACE)
+    sr.run(until_said(orca, lambda said: CAPTION in said, "Orca to present the window",
+                      START_TIMEOUT))
+    sr.keys("Right")
+    sr.run(game.lay_fleet())
+    sr.run(until_said(orca, lambda said: said.startswith(sr.COMPUTER_BOARD),
+                      "Orca to present the computer's board", CATCH_UP_TIMEOUT))
+    sr.run(fire_quickly(game))
+    sr.run(game.fire_until_the_end())
+    orca.stop()
+    spoken = orca.said()
     squares = [s for s in spoken if SQUARE_SPOKEN.match(s)]
     shots = [s for s in spoken if SHOT_SPOKEN.search(s)]
     fired = {m.group(1) for s in shots for m in SHOT_SPOKEN.finditer(s)}
@@ -130,7 +109,7 @@ def play(app, process, orca, log):
           + "\n".join(shots))
     check(any(line in s for s in spoken for line in SUNK), "Orca spoke no sinking:\n"
           + "\n".join(shots))
-    check(ends, f"Orca did not speak {game.outcome!r}:\n" + "\n".join(spoken[-30:]))
+    check(ends, f"Orca did not speak {game.outcome!r}:\n" + "\n".join(spoken[-HEARD_LAST:]))
     print(f"Orca spoke {len(spoken)} times; a square: {squares[0]!r}")
     print(f"a shot: {shots[0]!r}; {len(shots)} of {game.shots} shots spoken with their answer, "
           "each of the ten 150 ms apart among them")

@@ -127,7 +127,8 @@ def main():
     with GameProcess(game_path) as game:
         display = desktop.Display()
         window = GameWindow(display, desktop.find_window(CAPTION, START_TIMEOUT), assets)
-        try:
+        with desktop.screen_kept_on_failure("play_game", window.grab,
+                                            lambda: "the game said:\n" + game.output()):
             check_window(window)
             check_placing(window, set())
             unknown = place_fleet(window)
@@ -147,10 +148,6 @@ def main():
                                "the last explosion's sound to end")
             window.quit_from_menu()
             game.expect_exit(0)
-        except AssertionError:
-            window.grab().save("play_game-failure.png")
-            print("the screen is in play_game-failure.png; the game said:\n" + game.output())
-            raise
     print("passed: window, placing, battle, repeated clicks, game over, F2, Quit")
 
 

@@ -13,7 +13,7 @@ from gi.repository import GLib
 
 import desktop
 import screen_reader as sr
-from game_window import CAPTION, GameProcess, check
+from game_window import CAPTION, START_TIMEOUT, GameProcess, check
 
 LABELS = ("Huidige Positie:", "Copyright © 2026", "Versie 1.0")
 
@@ -113,7 +113,7 @@ def steps(heard, game):
 def main():
     game_path = sys.argv[1]
     with GameProcess(game_path) as process:
-        desktop.xdotool("windowfocus", "--sync", desktop.find_window(CAPTION, 30))
+        desktop.xdotool("windowfocus", "--sync", desktop.find_window(CAPTION, START_TIMEOUT))
         app = sr.find_application()
         check_tree(app)
         heard = Heard()

@@ -39,6 +39,15 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/desktop_session.sh"
 
 record_rate=11025
+# A game under memcheck cannot feed a sound stream in time: its sound comes
+# out whole but in pieces, so only that all of it came out is checked.
+if [ -n "${SEAWRANGLER_UNDER_MEMCHECK:-}" ]; then
+    whole_sound="--min-windows 18 --max-windows 1000000"
+    heard="whole explosion sound"
+else
+    whole_sound="--min-windows 18 --max-windows 1000000 --min-run 18 --fades-out"
+    heard="whole explosion sound that fades out"
+fi
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -106,8 +115,8 @@ if [ "$scenario" = play_game ]; then
     wait_for sh -c "test \$(stat -c %s '$work/rec.raw') -ge $enough"
     stop "$parec_pid"
     parec_pid=
-    python3 "$checker" "$work/rec.raw" --rate "$record_rate" \
-        --min-windows 18 --max-windows 1000000 --min-run 18 --fades-out > "$work/levels.txt" \
-        || { echo "no whole explosion sound that fades out was recorded"; cat "$work/levels.txt"; exit 1; }
+    # shellcheck disable=SC2086 # whole_sound holds separate words
+    python3 "$checker" "$work/rec.raw" --rate "$record_rate" $whole_sound > "$work/levels.txt" \
+        || { echo "no $heard was recorded"; cat "$work/levels.txt"; exit 1; }
     head -1 "$work/levels.txt"
 fi

@@ -17,7 +17,9 @@ MESSAGES = "Berichten"
 PLAYER_WINS = "Proficiat, u hebt gewonnen."
 COMPUTER_WINS = "Computer wins. Try again."
 SHOT_NEWS = re.compile(r"^[A-J]\d+ (raak|mis)\. (.+ )?De computer schoot op [A-J]\d+: (raak|mis)\.")
-KEY_TIMEOUT = scaled(10)  # seconds for one key's effect; an explosion holds the game for half of one
+# Seconds for one key's effect, a bound only: an explosion holds the game for
+# half of one, and a loaded machine may hold the game and the bus far longer.
+KEY_TIMEOUT = scaled(20)
 POLL = 0.02
 
 
@@ -68,10 +70,10 @@ def panel_lines(app):
     return text.getText(0, -1).split("\n")
 
 
-def wait_for(condition, what):
+def wait_for(condition, what, timeout=KEY_TIMEOUT):
     """Yields until condition holds; the game may be busy meanwhile, and its
     accessible objects may be replaced while they are read."""
-    deadline = time.monotonic() + KEY_TIMEOUT
+    deadline = time.monotonic() + timeout
     while True:
         try:
             if condition():
@@ -79,7 +81,7 @@ def wait_for(condition, what):
         except Exception:
             pass
         if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {KEY_TIMEOUT} s waiting for {what}")
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
         yield POLL
 
 

@@ -12,7 +12,6 @@ session's:
         game = GameProcess(path, sway.client_environment())
         sway.press_keys("-k", "F2")
         shot = sway.grab(0, 0, *sway.output_size())"""
-import contextlib
 import glob
 import json
 import os
@@ -38,19 +37,13 @@ NOT_ON_X = {"DISPLAY": None, "XDG_SESSION_TYPE": "wayland"}
 WHOLE_STACKS = {"ASAN_OPTIONS": "fast_unwind_on_malloc=0"}
 
 
-@contextlib.contextmanager
 def failure_report(scenario, compositor, game, shot):
     """A failed check inside the block leaves the screen, as shot() takes it,
-    in <scenario>-failure.png, and prints what the compositor and the game
-    said."""
-    try:
-        yield
-    except AssertionError:
-        path = f"{scenario}-failure.png"
-        shot().save(path)
-        print(f"the screen is in {path}; the compositor said:\n{compositor.log()}\n"
-              f"the game said:\n{game.output()}")
-        raise
+    in <scenario>-failure.png, named in the failure with what the compositor
+    and the game said."""
+    return desktop.screen_kept_on_failure(
+        scenario, shot,
+        lambda: f"the compositor said:\n{compositor.log()}\nthe game said:\n{game.output()}")
 
 
 def _stop(process):

@@ -23,6 +23,8 @@ OTHER_CHECKOUT_TIME = 1_000_000_000
 GIVEN_EPOCH = 1_234_567_890
 # ctest's sign for a test that cannot run here: a source without its history.
 SKIPPED = 77
+# As many jobs as the cores the test may use, however many the machine has.
+BUILD_JOBS = str(len(os.sched_getaffinity(0)))
 
 
 def run(*command, **options):
@@ -62,7 +64,7 @@ def build_package(cmake, cpack, clone_folder):
     build = os.path.join(clone_folder, "build")
     environment = without_epoch()
     run(cmake, "-S", clone_folder, "-B", build, *CONFIGURE_OPTIONS, env=environment)
-    run(cmake, "--build", build, "--target", PACKAGE_PARTS, "--parallel", str(os.cpu_count()),
+    run(cmake, "--build", build, "--target", PACKAGE_PARTS, "--parallel", BUILD_JOBS,
         env=environment)
     return pack(cpack, build, os.path.join(clone_folder, "package"), environment)
 

@@ -9,7 +9,9 @@ games=1000000
 most_shots=100
 seed=${1:-1}
 
-bash tools/setup/build.sh build-sanitized -DSEAWRANGLER_SANITIZE=ON -DSEAWRANGLER_BENCHMARKS=OFF
+# The simulation tool alone needs none of the tests.
+bash tools/setup/install-packages.sh play
+bash tools/setup/build.sh build-sanitized -DSEAWRANGLER_SANITIZE=ON -DBUILD_TESTING=OFF
 summary=$(build-sanitized/tools/sim/seawrangler-sim --games "$games" --seed "$seed")
 echo "$summary"
 

@@ -1,23 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, playing and testing need,
-# skipping apt-get altogether when every one is there already.
+# Installs the Debian 12 packages that building and playing need, and with
+# "test" those that the tests add, skipping apt-get altogether when every one
+# is there already.
+#   install-packages.sh play|test
 set -euo pipefail
 
-packages=(
+play_packages=(
     build-essential cmake
-    qt6-base-dev qt6-base-private-dev libpulse-dev qt6-qpa-plugins
+    qt6-base-dev libpulse-dev qt6-qpa-plugins
     qt6-wayland
-    libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2
+)
+test_packages=(
+    qt6-base-private-dev libgtest-dev libbenchmark-dev
     pulseaudio pulseaudio-utils python3
     pipewire pipewire-pulse wireplumber dbus-daemon
-    xvfb xauth
+    xvfb xauth procps
     xdotool x11-utils
     weston sway grim wtype
-    at-spi2-core python3-pyatspi orca
+    at-spi2-core python3-pyatspi orca speech-dispatcher-espeak-ng
     appstream desktop-file-utils dpkg-dev lintian git
     valgrind clang libclang-rt-14-dev
 )
+
+case "${1:-}" in
+    play) packages=("${play_packages[@]}") ;;
+    test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: install-packages.sh play|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
