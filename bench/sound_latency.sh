@@ -23,14 +23,7 @@ trap 'exit 1' INT TERM
 
 for server in pulseaudio pipewire; do
     work=$(mktemp -d)
-    # Everything the servers and their clients look for stays inside $work.
-    export HOME="$work"
-    export XDG_RUNTIME_DIR="$work/run"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    printf 'autospawn = no\n' > "$work/client.conf"
-    export PULSE_CLIENTCONFIG="$work/client.conf"
-    export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
-    unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+    keep_sound_private
     start_sound_server "$server" bench
     python3 -B "$here/sound_latency.py" "$hits_program" "$wave" bench.monitor "$hits" "$server"
     stop_sound_server

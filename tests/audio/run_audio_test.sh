@@ -59,15 +59,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# Everything the server and its clients look for stays inside $work, and no
-# client may start a server of its own.
-export HOME="$work"
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-printf 'autospawn = no\n' > "$work/client.conf"
-export PULSE_CLIENTCONFIG="$work/client.conf"
-export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
-unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+keep_sound_private
 export QT_LOGGING_RULES="seawrangler.sound.info=true"
 
 run_probe() {

@@ -2,9 +2,10 @@
 # desktop runs: PulseAudio itself, or PipeWire answering PulseAudio's clients
 # (pipewire, wireplumber and pipewire-pulse, on a session bus of their own).
 # Sourced by the test scripts, which provide $work (a private directory that
-# also holds HOME and the servers' logs), XDG_RUNTIME_DIR and scaled
-# (tests/e2e/time_scale.sh); it gives them
+# also holds HOME and the servers' logs), XDG_RUNTIME_DIR, or keep_sound_private
+# to put both in $work, and scaled (tests/e2e/time_scale.sh); it gives them
 # wait_for, which they use for their own servers too.
+#   keep_sound_private          (before the server starts)
 #   start_sound_server <pulseaudio|pipewire> <sink name>
 #   restart_pulse_server <pulseaudio|pipewire> <sink name>
 #   stop_sound_server
@@ -23,6 +24,18 @@ wait_for() {
         [ "$tries" -gt 0 ] || { echo "gave up waiting for: $*"; cat "$work"/*.log; exit 1; }
         sleep 0.1
     done
+}
+
+# Everything the server and its clients look for stays inside $work, and no
+# client may start a server of its own.
+keep_sound_private() {
+    export HOME="$work"
+    export XDG_RUNTIME_DIR="$work/run"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    printf 'autospawn = no\n' > "$work/client.conf"
+    export PULSE_CLIENTCONFIG="$work/client.conf"
+    export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+    unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 }
 
 sound_server_pids=  # the last started first, to be stopped in that order
