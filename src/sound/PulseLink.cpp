@@ -18,6 +18,8 @@ constexpr const char* kApplicationName = "Seawrangler";
 constexpr const char* kApplicationIcon = SEAWRANGLER_APP_ID;
 constexpr const char* kMediaRole = "game";
 constexpr const char* kStreamName = "Explosion";
+// A buffer metric of (uint32_t) -1 leaves its value to the server.
+constexpr auto kServerChooses = static_cast<std::uint32_t>(-1);
 
 // The wave image's reader lets only these widths through.
 pa_sample_format_t PulseFormatOf(int bitsPerSample) {
@@ -85,7 +87,13 @@ bool PulseLink::OpenStream(const StreamFormat& format, std::string& whyNot) {
     }
     pa_stream_set_state_callback(stream_, OnStreamState, this);
     pa_stream_set_write_callback(stream_, OnStreamWritable, this);
-    if (pa_stream_connect_playback(stream_, nullptr, nullptr, PA_STREAM_NOFLAGS, nullptr,
+    // Without buffer metrics libpulse asks for 250 ms of its own, which
+    // PulseAudio's null sink starts some 0.8 s late; every field left to the
+    // server is what the desktop's player asks for.
+    pa_buffer_attr serverChosen{};
+    serverChosen.maxlength = serverChosen.tlength = serverChosen.prebuf = serverChosen.minreq =
+        serverChosen.fragsize = kServerChooses;
+    if (pa_stream_connect_playback(stream_, nullptr, &serverChosen, PA_STREAM_NOFLAGS, nullptr,
                                    nullptr) < 0) {
         whyNot = ServerError();
         ForgetStream();
