@@ -74,13 +74,13 @@ PulseLink::~PulseLink() {
 
 bool PulseLink::OpenStream(const StreamFormat& format, std::string& whyNot) {
     ForgetStream();
-    pa_sample_spec spec{};
-    spec.format = PulseFormatOf(format.bitsPerSample);
-    spec.rate = static_cast<std::uint32_t>(format.sampleRate);
-    spec.channels = static_cast<std::uint8_t>(format.channels);
+    pa_sample_spec samples{};
+    samples.format = PulseFormatOf(format.bitsPerSample);
+    samples.rate = static_cast<std::uint32_t>(format.sampleRate);
+    samples.channels = static_cast<std::uint8_t>(format.channels);
     const Proplist properties = NewProplist();
     pa_proplist_sets(properties.get(), PA_PROP_MEDIA_ROLE, kMediaRole);
-    stream_ = pa_stream_new_with_proplist(context_, kStreamName, &spec, nullptr, properties.get());
+    stream_ = pa_stream_new_with_proplist(context_, kStreamName, &samples, nullptr, properties.get());
     if (!stream_) {
         whyNot = ServerError();
         return false;
