@@ -17,7 +17,8 @@ add_link_options(${SEAWRANGLER_SANITIZER_FLAGS})
 # a desktop's bare environment, or by hand. A setting in the environment
 # still overrides them.
 add_library(seawrangler_sanitizer_settings OBJECT
-    ${PROJECT_SOURCE_DIR}/tools/sanitize/SanitizerSettings.cpp)
+    ${PROJECT_SOURCE_DIR}/tools/sanitize/SanitizerSettings.cpp
+    ${PROJECT_SOURCE_DIR}/tools/sanitize/AwaitQtBusThread.cpp)
 target_compile_definitions(seawrangler_sanitizer_settings PRIVATE
     "SEAWRANGLER_LEAK_SUPPRESSIONS=\"${PROJECT_SOURCE_DIR}/tools/sanitize/third-party-leaks.supp\"")
 

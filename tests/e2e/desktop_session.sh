@@ -7,10 +7,14 @@
 #   start_x_server      sets DISPLAY and XAUTHORITY, and xvfb_pid
 
 # The servers and the game find each other where a session's programs look.
-# The tests' time scale is the test's, not the session's: it stays.
+# The tests' time scale is the test's, not the session's: it stays, and so do
+# the sanitizers' settings of whoever runs the tests.
 start_session_environment() {
     for name in $(env | sed -n 's/^\([A-Za-z_][A-Za-z0-9_]*\)=.*/\1/p'); do
-        case "$name" in PATH|TMPDIR|SEAWRANGLER_TIME_SCALE) ;; *) unset "$name" ;; esac
+        case "$name" in
+            PATH|TMPDIR|SEAWRANGLER_TIME_SCALE|ASAN_OPTIONS|LSAN_OPTIONS|UBSAN_OPTIONS) ;;
+            *) unset "$name" ;;
+        esac
     done
     export HOME="$work/home"
     export XDG_RUNTIME_DIR="$work/run"
