@@ -5,8 +5,6 @@
 #include <QPainter>
 #include <cmath>
 
-#include "render/DeviceImage.h"
-
 namespace seawrangler {
 namespace {
 
@@ -44,9 +42,9 @@ int DevicePixelUnder(qreal logical, qreal scale) {
 }  // namespace
 
 // One screen pixel per image pixel on an unscaled display; on a scaled one,
-// every image pixel becomes a crisp block of whole device pixels, laid out
-// by the picture's squares. The scale is read afresh at every paint, so a
-// window moved to a screen of another scale is drawn for that one.
+// the picture drawn at the device pixels, laid out by the picture's squares.
+// The scale is read afresh at every paint, so a window moved to a screen of
+// another scale is drawn again for that one.
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (devicePixelRatioF() != 1) {
@@ -64,10 +62,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
 // fractional edges would take away device pixels that show it.
 void PictureBox::PaintOnDevicePixels(QPainter& painter) const {
     const qreal scale = devicePixelRatioF();
-    const QImage image = PresentedImage();
-    const DevicePixelAxis across = AxisAcross(image.width());
-    const DevicePixelAxis down = AxisDown(image.height());
-    QImage shown = DeviceImage(image, across, down);
+    const DevicePixelAxis across = AxisAcross(picture_.Width());
+    const DevicePixelAxis down = AxisDown(picture_.Height());
+    QImage shown = PresentedImage(across, down);
     shown.setDevicePixelRatio(scale);
     const QPointF first(across.FirstDevicePixel(0), down.FirstDevicePixel(0));
     const QPointF inWindow = mapTo(window(), contentsRect().topLeft());

@@ -24,6 +24,10 @@ public:
     // What the screen shows of the picture: its image, unless a control draws
     // something of its own over it.
     virtual QImage PresentedImage() const { return picture_.Image(); }
+    // The same on a scaled display, at the device pixels the axes give.
+    virtual QImage PresentedImage(const DevicePixelAxis& across, const DevicePixelAxis& down) const {
+        return picture_.OnDevice(across, down);
+    }
 
     // Whether a picture area is presenting its image right now. On Wayland,
     // presenting may wait for the compositor and handle its requests

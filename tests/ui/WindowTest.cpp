@@ -138,21 +138,42 @@ int RunEventLoop(const std::function<void()>& action) {
 
 QPoint SquareCentre(Coord square) { return SquareTopLeft(square) + QPoint(kTile / 2, kTile / 2); }
 
-QImage ShownPicturePixels(const PictureBox& box) {
-    const QImage screen = box.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+namespace {
+
+// Where an area's picture lies among the window's device pixels.
+struct AreaOnDevice {
+    DevicePixelAxis across;
+    DevicePixelAxis down;
+    // Qt paints a control on the device pixels within its edges rounded to
+    // whole device pixels, so a picture ending at 391.25 loses pixel 391.
+    QRect painted;
+};
+
+AreaOnDevice OnDevice(const PictureBox& box, const Picture& picture) {
     const qreal scale = box.devicePixelRatioF();
     const QPointF start = QPointF(box.mapTo(box.window(), box.contentsRect().topLeft())) * scale;
-    const Picture& picture = box.ShownPicture();
-    const DevicePixelAxis across(picture.Width(), start.x(), scale);
-    const DevicePixelAxis down(picture.Height(), start.y(), scale);
-    QImage shown(picture.Width(), picture.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QPoint begins(across.FirstDevicePixel(x), down.FirstDevicePixel(y));
-            shown.setPixel(x, y, screen.pixel(begins));
-        }
-    }
-    return shown;
+    AreaOnDevice area{DevicePixelAxis(picture.Width(), start.x(), scale),
+                      DevicePixelAxis(picture.Height(), start.y(), scale), QRect()};
+    const QPoint first(area.across.FirstDevicePixel(0), area.down.FirstDevicePixel(0));
+    const QPoint beyond(std::lround(start.x() + picture.Width() * scale),
+                        std::lround(start.y() + picture.Height() * scale));
+    area.painted = QRect(first, beyond - QPoint(1, 1));
+    return area;
+}
+
+}  // namespace
+
+QImage ShownPicturePixels(const PictureBox& box) {
+    const QImage screen = box.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return screen.copy(OnDevice(box, box.ShownPicture()).painted);
+}
+
+QImage PictureAsShown(const PictureBox& box, const Picture& picture) {
+    if (box.devicePixelRatioF() == 1) return picture.Image().convertToFormat(QImage::Format_RGB32);
+    const AreaOnDevice area = OnDevice(box, picture);
+    return picture.OnDevice(area.across, area.down)
+        .convertToFormat(QImage::Format_RGB32)
+        .copy(QRect(QPoint(0, 0), area.painted.size()));
 }
 
 Picture Detached(const Picture& picture) {

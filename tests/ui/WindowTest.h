@@ -114,11 +114,16 @@ int RunEventLoop(const std::function<void()>& action);
 // The middle of a square of a board picture.
 QPoint SquareCentre(Coord square);
 
-// What a picture area shows on the screen, one pixel for each of its
-// picture's pixels: on a scaled display, the device pixel where the picture
-// pixel begins, from a grab of the whole window, which paints the area at its
-// place among the window's device pixels as the screen does.
+// What a picture area shows on the screen, in Format_RGB32: on a scaled
+// display its device pixels, from the first showing the picture to the last
+// the area paints, from a grab of the whole window, which paints the area at
+// its place among the window's device pixels as the screen does.
 QImage ShownPicturePixels(const PictureBox& box);
+
+// picture as a picture area shows it, in the same format and extent: its
+// image, or on a scaled display, the picture drawn at the area's device
+// pixels.
+QImage PictureAsShown(const PictureBox& box, const Picture& picture);
 
 // A copy of a window's picture that presents nowhere, to draw the
 // expected next state on.

@@ -1,0 +1,115 @@
+// Keeping a picture's strokes few, and turning them with the picture.
+#include "render/Drawing.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "render/TurnImage.h"
+
+namespace seawrangler {
+namespace {
+
+template <typename... Visitors>
+struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+
+QRect Bounds(const Stroke& stroke) {
+    return std::visit(
+        Overloaded{[](const FillStroke& s) { return s.rect; },
+                   [](const LineStroke& s) {
+                       QRect bounds;
+                       for (const QPoint& p : s.pixels) bounds |= QRect(p, QSize(1, 1));
+                       return bounds;
+                   },
+                   [](const TextStroke& s) { return s.bounds; },
+                   [](const CopyStroke& s) { return s.rect; }},
+        stroke);
+}
+
+// The area a stroke paints over whatever lay there.
+std::optional<QRect> Covered(const Stroke& stroke) {
+    if (const auto* fill = std::get_if<FillStroke>(&stroke)) return fill->rect;
+    const auto* copy = std::get_if<CopyStroke>(&stroke);
+    if (copy && copy->op == SRCCOPY) return copy->rect;
+    return std::nullopt;
+}
+
+// Lines and texts set their pixels to one colour whatever lay under them, so
+// drawing one again leaves the picture as if the first had not been drawn.
+bool SameStamp(const Stroke& earlier, const Stroke& later) {
+    if (const auto* a = std::get_if<LineStroke>(&earlier)) {
+        const auto* b = std::get_if<LineStroke>(&later);
+        return b && a->color == b->color && a->pixels == b->pixels;
+    }
+    if (const auto* a = std::get_if<TextStroke>(&earlier)) {
+        const auto* b = std::get_if<TextStroke>(&later);
+        return b && a->topLeft == b->topLeft && a->text == b->text && a->font == b->font &&
+               a->color == b->color;
+    }
+    return false;
+}
+
+// Where TurnImage takes pixel (x, y) of a picture width pixels wide.
+QPoint TurnedPoint(QPoint p, int width) { return {p.y(), width - 1 - p.x()}; }
+
+QRect TurnedRect(QRect r, int width) {
+    return QRect(TurnedPoint(r.topRight(), width), TurnedPoint(r.bottomLeft(), width));
+}
+
+std::optional<CopiedContent> TurnedContent(CopiedContent content) {
+    if (content.art) {
+        content.quarterTurns = (content.quarterTurns + 1) % kQuarterTurns;
+    } else if (content.strokes) {
+        auto turned = content.strokes->QuarterTurned(content.strokesSize.width());
+        if (!turned) return std::nullopt;
+        content.strokes = std::make_shared<const Drawing>(std::move(*turned));
+        content.strokesSize.transpose();
+    } else {
+        content.pixels = TurnedCounterClockwise(content.pixels, 1);
+    }
+    return content;
+}
+
+std::optional<Stroke> TurnedStroke(const Stroke& stroke, int width) {
+    return std::visit(
+        Overloaded{[&](FillStroke s) -> std::optional<Stroke> {
+                       s.rect = TurnedRect(s.rect, width);
+                       return s;
+                   },
+                   [&](LineStroke s) -> std::optional<Stroke> {
+                       for (QPoint& p : s.pixels) p = TurnedPoint(p, width);
+                       return s;
+                   },
+                   [](const TextStroke&) -> std::optional<Stroke> { return std::nullopt; },
+                   [&](CopyStroke s) -> std::optional<Stroke> {
+                       auto content = TurnedContent(std::move(s.content));
+                       if (!content) return std::nullopt;
+                       s.rect = TurnedRect(s.rect, width);
+                       s.content = std::move(*content);
+                       return s;
+                   }},
+        stroke);
+}
+
+}  // namespace
+
+void Drawing::Add(Stroke stroke) {
+    const std::optional<QRect> covered = Covered(stroke);
+    std::erase_if(strokes_, [&](const Stroke& earlier) {
+        return (covered && covered->contains(Bounds(earlier))) || SameStamp(earlier, stroke);
+    });
+    strokes_.push_back(std::move(stroke));
+}
+
+std::optional<Drawing> Drawing::QuarterTurned(int width) const {
+    Drawing turned;
+    for (const Stroke& stroke : strokes_) {
+        std::optional<Stroke> s = TurnedStroke(stroke, width);
+        if (!s) return std::nullopt;
+        turned.strokes_.push_back(std::move(*s));
+    }
+    return turned;
+}
+
+}  // namespace seawrangler
