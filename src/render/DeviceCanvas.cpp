@@ -74,7 +74,8 @@ void DeviceCanvas::DrawStroke(const LineStroke& stroke) {
     for (const QPoint& p : stroke.pixels) Fill(DeviceRect(QRect(p, QSize(1, 1))), stroke.color);
 }
 
-// The font's pixel size times the scale, at the text's place on the axes.
+// The font's pixel size times the scale, at the text's place on the axes:
+// at scale 1, just where the picture prints it.
 void DeviceCanvas::DrawStroke(const TextStroke& stroke) {
     QFont font = stroke.font;
     font.setPointSizeF(stroke.pixelSize * down_.Scale() * kPointsPerInch / image_.logicalDpiY());

@@ -64,10 +64,10 @@ std::optional<CopiedContent> TurnedContent(CopiedContent content) {
         auto turned = content.strokes->QuarterTurned(content.strokesSize.width());
         if (!turned) return std::nullopt;
         content.strokes = std::make_shared<const Drawing>(std::move(*turned));
-        content.strokesSize.transpose();
     } else {
         content.pixels = TurnedCounterClockwise(content.pixels, 1);
     }
+    content.strokesSize.transpose();
     return content;
 }
 
@@ -92,6 +92,60 @@ std::optional<Stroke> TurnedStroke(const Stroke& stroke, int width) {
         stroke);
 }
 
+Stroke Moved(Stroke stroke, QPoint by) {
+    std::visit(Overloaded{[&](FillStroke& s) { s.rect.translate(by); },
+                          [&](LineStroke& s) {
+                              for (QPoint& p : s.pixels) p += by;
+                          },
+                          [&](TextStroke& s) {
+                              s.topLeft += by;
+                              s.bounds.translate(by);
+                          },
+                          [&](CopyStroke& s) { s.rect.translate(by); }},
+               stroke);
+    return stroke;
+}
+
+// The part of a copy's content that lands in part of its rectangle, offset
+// into it. Art is drawn for whole tiles only, so part of a tile is taken as
+// its pixels at their natural size.
+CopiedContent ContentPart(const CopiedContent& content, const QRect& part) {
+    if (content.art) {
+        const QImage tile = content.art(content.tile, content.strokesSize, content.quarterTurns);
+        return CopiedContent{.pixels = tile.convertToFormat(QImage::Format_RGB888).copy(part)};
+    }
+    if (content.strokes) {
+        return CopiedContent{
+            .strokes = std::make_shared<const Drawing>(content.strokes->Within(part)),
+            .strokesSize = part.size()};
+    }
+    return CopiedContent{.pixels = content.pixels.copy(part)};
+}
+
+// stroke with only what lies inside region; nothing when nothing does. Text
+// is kept whole, as the device clips it.
+std::optional<Stroke> Clipped(const Stroke& stroke, const QRect& region) {
+    if (!Bounds(stroke).intersects(region)) return std::nullopt;
+    if (region.contains(Bounds(stroke))) return stroke;
+    return std::visit(
+        Overloaded{[&](FillStroke s) -> std::optional<Stroke> {
+                       s.rect &= region;
+                       return s;
+                   },
+                   [&](LineStroke s) -> std::optional<Stroke> {
+                       std::erase_if(s.pixels, [&](QPoint p) { return !region.contains(p); });
+                       return s;
+                   },
+                   [](const TextStroke& s) -> std::optional<Stroke> { return s; },
+                   [&](CopyStroke s) -> std::optional<Stroke> {
+                       const QRect inside = s.rect & region;
+                       s.content = ContentPart(s.content, inside.translated(-s.rect.topLeft()));
+                       s.rect = inside;
+                       return s;
+                   }},
+        stroke);
+}
+
 }  // namespace
 
 void Drawing::Add(Stroke stroke) {
@@ -110,6 +164,15 @@ std::optional<Drawing> Drawing::QuarterTurned(int width) const {
         turned.strokes_.push_back(std::move(*s));
     }
     return turned;
+}
+
+Drawing Drawing::Within(const QRect& region) const {
+    Drawing within;
+    for (const Stroke& stroke : strokes_) {
+        std::optional<Stroke> inside = Clipped(stroke, region);
+        if (inside) within.strokes_.push_back(Moved(std::move(*inside), -region.topLeft()));
+    }
+    return within;
 }
 
 }  // namespace seawrangler

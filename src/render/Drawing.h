@@ -21,6 +21,10 @@ public:
     // holds text, which is never turned.
     std::optional<Drawing> QuarterTurned(int width) const;
 
+    // The strokes that reach into region, clipped to it and moved so that
+    // region starts at (0, 0): region drawn on its own.
+    Drawing Within(const QRect& region) const;
+
 private:
     std::vector<Stroke> strokes_;
 };

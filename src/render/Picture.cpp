@@ -86,6 +86,7 @@ void Picture::SetSize(int width, int height) {
     }
     image_ = std::move(resized);
     onDevice_.reset();
+    drawing_ = StrokesDrawn().Within(image_.rect());
     for (const QRect& added : {QRect(kept.width(), 0, width - kept.width(), height),
                                QRect(0, kept.height(), width, height - kept.height())}) {
         if (!added.isEmpty()) Record(FillStroke{added, backColor_});
@@ -290,13 +291,11 @@ CopiedContent Picture::ContentOf(const QRect& region) const {
     if (tileArt_ && wholeTile) {
         return CopiedContent{.art = tileArt_,
                              .tile = QPoint(region.x() / artTile_.width(),
-                                            region.y() / artTile_.height())};
+                                            region.y() / artTile_.height()),
+                             .strokesSize = artTile_};
     }
-    if (region == image_.rect()) {
-        return CopiedContent{.strokes = std::make_shared<const Drawing>(drawing_),
-                             .strokesSize = region.size()};
-    }
-    return CopiedContent{.pixels = image_.copy(region)};
+    return CopiedContent{.strokes = std::make_shared<const Drawing>(drawing_.Within(region)),
+                         .strokesSize = region.size()};
 }
 
 // The font's size in the image's pixels, whichever unit it was given in.

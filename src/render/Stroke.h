@@ -28,14 +28,14 @@ class Drawing;
 using TileArt = std::function<QImage(QPoint tile, QSize size, int quarterTurns)>;
 
 // What a block copy took from its source: a whole tile of built-in art, the
-// whole of a picture that keeps its own strokes, or else its pixels as they
-// were.
+// source's strokes within the pixels copied, or pixels that no stroke draws,
+// as they were.
 struct CopiedContent {
     TileArt art;
     QPoint tile;
     int quarterTurns = 0;
     std::shared_ptr<const Drawing> strokes;
-    QSize strokesSize;  // the pixels the strokes fill
+    QSize strokesSize;  // the pixels the strokes or the tile fill
     QImage pixels;      // Format_RGB888
 };
 
