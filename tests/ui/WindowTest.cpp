@@ -18,8 +18,6 @@ namespace seawrangler::test {
 
 namespace {
 
-// Bounds only: the offscreen platform answers at once.
-constexpr int kWindowTimeout = ScaledMilliseconds(5000);
 constexpr int kEventLoopTimeout = ScaledMilliseconds(5000);
 
 }  // namespace
@@ -145,18 +143,25 @@ struct AreaOnDevice {
     DevicePixelAxis across;
     DevicePixelAxis down;
     // Qt paints a control on the device pixels within its edges rounded to
-    // whole device pixels, so a picture ending at 391.25 loses pixel 391.
+    // whole device pixels, so a picture ending at 391.25 loses pixel 391;
+    // and a picture larger than the area is cut off by its frame.
     QRect painted;
 };
 
+QPoint NearestDevicePixel(QPoint logical, qreal scale) {
+    return {static_cast<int>(std::lround(logical.x() * scale)),
+            static_cast<int>(std::lround(logical.y() * scale))};
+}
+
 AreaOnDevice OnDevice(const PictureBox& box, const Picture& picture) {
     const qreal scale = box.devicePixelRatioF();
-    const QPointF start = QPointF(box.mapTo(box.window(), box.contentsRect().topLeft())) * scale;
+    const QPoint contents = box.mapTo(box.window(), box.contentsRect().topLeft());
+    const QPointF start = QPointF(contents) * scale;
     AreaOnDevice area{DevicePixelAxis(picture.Width(), start.x(), scale),
                       DevicePixelAxis(picture.Height(), start.y(), scale), QRect()};
     const QPoint first(area.across.FirstDevicePixel(0), area.down.FirstDevicePixel(0));
-    const QPoint beyond(std::lround(start.x() + picture.Width() * scale),
-                        std::lround(start.y() + picture.Height() * scale));
+    const QSize shown = picture.Image().size().boundedTo(box.contentsRect().size());
+    const QPoint beyond = NearestDevicePixel(contents + QPoint(shown.width(), shown.height()), scale);
     area.painted = QRect(first, beyond - QPoint(1, 1));
     return area;
 }
@@ -169,11 +174,10 @@ QImage ShownPicturePixels(const PictureBox& box) {
 }
 
 QImage PictureAsShown(const PictureBox& box, const Picture& picture) {
-    if (box.devicePixelRatioF() == 1) return picture.Image().convertToFormat(QImage::Format_RGB32);
     const AreaOnDevice area = OnDevice(box, picture);
-    return picture.OnDevice(area.across, area.down)
-        .convertToFormat(QImage::Format_RGB32)
-        .copy(QRect(QPoint(0, 0), area.painted.size()));
+    const QImage image = box.devicePixelRatioF() == 1 ? picture.Image()
+                                                      : picture.OnDevice(area.across, area.down);
+    return image.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), area.painted.size()));
 }
 
 Picture Detached(const Picture& picture) {

@@ -17,6 +17,7 @@
 
 #include "ScriptedFleets.h"
 #include "ScriptedRandom.h"
+#include "TestTime.h"
 #include "TestPrinting.h"
 #include "core/Coord.h"
 #include "render/ImageHolders.h"
@@ -27,6 +28,10 @@
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace seawrangler::test {
+
+// How long the window may take to appear, move or take focus. A bound only:
+// the offscreen platform answers at once.
+constexpr int kWindowTimeout = ScaledMilliseconds(5000);
 
 // The draw that gives the first shot to the player, or to the computer.
 inline constexpr float kPlayerFirst = 0.9f;
@@ -122,7 +127,7 @@ QImage ShownPicturePixels(const PictureBox& box);
 
 // picture as a picture area shows it, in the same format and extent: its
 // image, or on a scaled display, the picture drawn at the area's device
-// pixels.
+// pixels; as much as fits the area.
 QImage PictureAsShown(const PictureBox& box, const Picture& picture);
 
 // A copy of a window's picture that presents nowhere, to draw the
