@@ -17,10 +17,13 @@ struct Overloaded : Visitors... {
 QRect Bounds(const Stroke& stroke) {
     return std::visit(
         Overloaded{[](const FillStroke& s) { return s.rect; },
+                   // A straight line lies between its two ends.
                    [](const LineStroke& s) {
-                       QRect bounds;
-                       for (const QPoint& p : s.pixels) bounds |= QRect(p, QSize(1, 1));
-                       return bounds;
+                       if (s.pixels.empty()) return QRect();
+                       const QPoint a = s.pixels.front();
+                       const QPoint b = s.pixels.back();
+                       return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                                    QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
                    },
                    [](const TextStroke& s) { return s.bounds; },
                    [](const CopyStroke& s) { return s.rect; }},

@@ -45,7 +45,7 @@ struct FillStroke {
     QColor color;
 };
 
-// The pixels of a one-pixel line.
+// The pixels of a one-pixel straight line, from one end to the other.
 struct LineStroke {
     std::vector<QPoint> pixels;
     QColor color;
