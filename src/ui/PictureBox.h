@@ -58,6 +58,8 @@ protected:
 
 private:
     void PaintOnDevicePixels(QPainter& painter) const;
+    // Device pixels per logical pixel where the control was last painted.
+    qreal Scale() const;
     // Where pixels pixels of the picture fall on the window's device pixels.
     DevicePixelAxis AxisAcross(int pixels) const;
     DevicePixelAxis AxisDown(int pixels) const;
@@ -65,6 +67,7 @@ private:
 
     const Picture& picture_;
     LeftButtonClicks clicks_;
+    qreal paintedScale_ = 0;  // none yet
 };
 
 }  // namespace seawrangler
