@@ -41,7 +41,8 @@ Picture BattleBoard(ImageHolders& holders) {
     for (const auto& ship : ships) {
         Coord square = ship.first;
         for (int i = 1; i <= ship.length; ++i, square = StepCoord(square, ship.heading)) {
-            const ShipPiece piece = i == 1 ? pieceBow : (i == ship.length ? pieceStern : pieceMidFore);
+            const ShipPiece piece =
+                i == 1 ? pieceBow : (i == ship.length ? pieceStern : pieceMidFore);
             DrawShipPiece(board, square, OppositeDirection(ship.heading), piece, false, holders);
         }
     }

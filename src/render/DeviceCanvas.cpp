@@ -13,11 +13,11 @@
 namespace seawrangler {
 namespace {
 
-QImage StrokesOnDevice(const Drawing& strokes, QSize strokesSize, QSize size) {
+QImage StrokesOnDevice(const Drawing& strokes, QSize extent, QSize size) {
     QImage image(size, QImage::Format_RGB888);
     image.fill(Qt::black);
-    const DevicePixelAxis across = DevicePixelAxis::Spread(strokesSize.width(), size.width());
-    const DevicePixelAxis down = DevicePixelAxis::Spread(strokesSize.height(), size.height());
+    const DevicePixelAxis across = DevicePixelAxis::Spread(extent.width(), size.width());
+    const DevicePixelAxis down = DevicePixelAxis::Spread(extent.height(), size.height());
     DeviceCanvas(image, across, down).Draw(strokes);
     return image;
 }
@@ -51,7 +51,7 @@ QImage DeviceCanvas::ContentOnDevice(const CopiedContent& content, QSize size) {
         return content.art(content.tile, size, content.quarterTurns)
             .convertToFormat(QImage::Format_RGB888);
     }
-    if (content.strokes) return StrokesOnDevice(*content.strokes, content.strokesSize, size);
+    if (content.strokes) return StrokesOnDevice(*content.strokes, content.extent, size);
     return PixelsOnDevice(content.pixels, size);
 }
 
@@ -68,7 +68,9 @@ void DeviceCanvas::Fill(const QRect& deviceRect, const QColor& color) {
     }
 }
 
-void DeviceCanvas::DrawStroke(const FillStroke& stroke) { Fill(DeviceRect(stroke.rect), stroke.color); }
+void DeviceCanvas::DrawStroke(const FillStroke& stroke) {
+    Fill(DeviceRect(stroke.rect), stroke.color);
+}
 
 void DeviceCanvas::DrawStroke(const LineStroke& stroke) {
     for (const QPoint& p : stroke.pixels) Fill(DeviceRect(QRect(p, QSize(1, 1))), stroke.color);

@@ -64,13 +64,13 @@ std::optional<CopiedContent> TurnedContent(CopiedContent content) {
     if (content.art) {
         content.quarterTurns = (content.quarterTurns + 1) % kQuarterTurns;
     } else if (content.strokes) {
-        auto turned = content.strokes->QuarterTurned(content.strokesSize.width());
+        auto turned = content.strokes->QuarterTurned(content.extent.width());
         if (!turned) return std::nullopt;
         content.strokes = std::make_shared<const Drawing>(std::move(*turned));
     } else {
         content.pixels = TurnedCounterClockwise(content.pixels, 1);
     }
-    content.strokesSize.transpose();
+    content.extent.transpose();
     return content;
 }
 
@@ -114,13 +114,13 @@ Stroke Moved(Stroke stroke, QPoint by) {
 // its pixels at their natural size.
 CopiedContent ContentPart(const CopiedContent& content, const QRect& part) {
     if (content.art) {
-        const QImage tile = content.art(content.tile, content.strokesSize, content.quarterTurns);
+        const QImage tile = content.art(content.tile, content.extent, content.quarterTurns);
         return CopiedContent{.pixels = tile.convertToFormat(QImage::Format_RGB888).copy(part)};
     }
     if (content.strokes) {
         return CopiedContent{
             .strokes = std::make_shared<const Drawing>(content.strokes->Within(part)),
-            .strokesSize = part.size()};
+            .extent = part.size()};
     }
     return CopiedContent{.pixels = content.pixels.copy(part)};
 }

@@ -19,7 +19,8 @@ struct ImageHolders {
     Picture picWater;      // 24 x 24 open water
     Picture picOnbekend;   // 24 x 24, no image: a flat square of its background colour
     Picture picExplosie;   // 24 x 24 fire ball over water
-    std::array<Picture, std::size(art::kArrowHeadings)> picArrow;  // 24 x 24 each, pointing left, up, right, down
+    // 24 x 24 each, pointing left, up, right, down
+    std::array<Picture, std::size(art::kArrowHeadings)> picArrow;
     Picture picShips;      // 96 x 48: four pieces pointing up, their masks below
     Picture picGrayed;     // 96 x 48: the same in light grey
     Picture picDoel;       // 24 x 48: crosshair sprite, its mask below

@@ -188,9 +188,9 @@ float Picture::TextHeight() const {
 
 void Picture::Print(const QString& line) {
     if (!line.isEmpty()) {
-        Record(TextStroke{QPointF(CurrentX, CurrentY), line, printFont_, PixelSize(),
-                          foreColor_,
-                          QRectF(CurrentX, CurrentY, TextWidth(line), TextHeight()).toAlignedRect()});
+        const QRectF bounds(CurrentX, CurrentY, TextWidth(line), TextHeight());
+        Record(TextStroke{bounds.topLeft(), line, printFont_, PixelSize(), foreColor_,
+                          bounds.toAlignedRect()});
         QPainter painter(&image_);
         painter.setFont(printFont_);
         painter.setPen(foreColor_);
@@ -255,11 +255,14 @@ const Drawing& Picture::StrokesDrawn() const {
 void Picture::TakeStrokes(Drawing drawing) {
     drawing_ = std::move(drawing);
     pixelsSet_ = false;
+    onDevice_.reset();
 }
 
 const QImage& Picture::OnDevice(const DevicePixelAxis& across, const DevicePixelAxis& down) const {
     KeepPixelsSet();
-    if (onDevice_ && onDevice_->across == across && onDevice_->down == down) return onDevice_->image;
+    if (onDevice_ && onDevice_->across == across && onDevice_->down == down) {
+        return onDevice_->image;
+    }
     QImage image(across.FirstDevicePixel(across.Pixels()) - across.FirstDevicePixel(0),
                  down.FirstDevicePixel(down.Pixels()) - down.FirstDevicePixel(0),
                  QImage::Format_RGB888);
@@ -292,10 +295,10 @@ CopiedContent Picture::ContentOf(const QRect& region) const {
         return CopiedContent{.art = tileArt_,
                              .tile = QPoint(region.x() / artTile_.width(),
                                             region.y() / artTile_.height()),
-                             .strokesSize = artTile_};
+                             .extent = artTile_};
     }
     return CopiedContent{.strokes = std::make_shared<const Drawing>(drawing_.Within(region)),
-                         .strokesSize = region.size()};
+                         .extent = region.size()};
 }
 
 // The font's size in the image's pixels, whichever unit it was given in.

@@ -35,7 +35,7 @@ struct CopiedContent {
     QPoint tile;
     int quarterTurns = 0;
     std::shared_ptr<const Drawing> strokes;
-    QSize strokesSize;  // the pixels the strokes or the tile fill
+    QSize extent;       // the pixels the tile or the strokes fill
     QImage pixels;      // Format_RGB888
 };
 

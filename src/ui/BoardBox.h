@@ -43,7 +43,8 @@ public:
 
     // With the cursor's ring while it is shown.
     QImage PresentedImage() const override;
-    QImage PresentedImage(const DevicePixelAxis& across, const DevicePixelAxis& down) const override;
+    QImage PresentedImage(const DevicePixelAxis& across,
+                          const DevicePixelAxis& down) const override;
 
 signals:
     void CursorMoved();

@@ -62,8 +62,9 @@ QImage WithCursorRing(QImage image, Coord square) {
 
 QImage WithCursorRing(QImage image, Coord square, const DevicePixelAxis& across,
                       const DevicePixelAxis& down) {
-    const QRect outerPixels = QRect(SquareTopLeft(square), QSize(kTile, kTile))
-                                  .adjusted(-kRingOutside, -kRingOutside, kRingOutside, kRingOutside);
+    const QRect outerPixels =
+        QRect(SquareTopLeft(square), QSize(kTile, kTile))
+            .adjusted(-kRingOutside, -kRingOutside, kRingOutside, kRingOutside);
     const QRect insidePixels =
         outerPixels.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth);
     const QRect outer = DeviceRect(outerPixels, across, down);

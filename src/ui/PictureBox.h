@@ -25,7 +25,8 @@ public:
     // something of its own over it.
     virtual QImage PresentedImage() const { return picture_.Image(); }
     // The same on a scaled display, at the device pixels the axes give.
-    virtual QImage PresentedImage(const DevicePixelAxis& across, const DevicePixelAxis& down) const {
+    virtual QImage PresentedImage(const DevicePixelAxis& across,
+                                  const DevicePixelAxis& down) const {
         return picture_.OnDevice(across, down);
     }
 

@@ -77,7 +77,8 @@ QImage TextInk(const QString& text, QFont font, double scale, double startX) {
     font.setPointSizeF(font.pointSizeF() * scale);
     font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);
-    QImage image(metrics.horizontalAdvance(text) * 2 + 8, metrics.height() * 2, QImage::Format_RGB32);
+    QImage image(metrics.horizontalAdvance(text) * 2 + 8, metrics.height() * 2,
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setFont(font);
@@ -178,7 +179,9 @@ std::vector<ArtCase> ArtCases() {
          [](Picture& p, Coord c, ImageHolders& h) {
              DrawShipPiece(p, c, Direction::Up, pieceBow, false, h);
          },
-         [](QSize t) { return Masked(DrawArtSet(t).water, DrawShipSheet(HullShade::Normal, t), 0); }},
+         [](QSize t) {
+             return Masked(DrawArtSet(t).water, DrawShipSheet(HullShade::Normal, t), 0);
+         }},
         {"stern turned a quarter, as a shape",
          [](Picture& p, Coord c, ImageHolders& h) {
              DrawShipPiece(p, c, Direction::Right, pieceStern, false, h);
@@ -240,8 +243,9 @@ TEST(PictureOnDevice, ArtIsDrawnForTheDeviceSizeOfEachSquare) {
             const QImage shown = OnDevice(board, s.scale);
             for (Coord square : kSquares) {
                 const QRect area = DeviceArea(board, TileOf(square), s.scale);
-                EXPECT_TRUE(test::SameImage(shown.copy(area),
-                                      c.expected(area.size()).convertToFormat(QImage::Format_RGB32)))
+                const QImage expected =
+                    c.expected(area.size()).convertToFormat(QImage::Format_RGB32);
+                EXPECT_TRUE(test::SameImage(shown.copy(area), expected))
                     << SquareName(square).toStdString() << " of " << area.width() << 'x'
                     << area.height();
             }

@@ -161,7 +161,8 @@ AreaOnDevice OnDevice(const PictureBox& box, const Picture& picture) {
                       DevicePixelAxis(picture.Height(), start.y(), scale), QRect()};
     const QPoint first(area.across.FirstDevicePixel(0), area.down.FirstDevicePixel(0));
     const QSize shown = picture.Image().size().boundedTo(box.contentsRect().size());
-    const QPoint beyond = NearestDevicePixel(contents + QPoint(shown.width(), shown.height()), scale);
+    const QPoint beyond =
+        NearestDevicePixel(contents + QPoint(shown.width(), shown.height()), scale);
     area.painted = QRect(first, beyond - QPoint(1, 1));
     return area;
 }
@@ -177,7 +178,8 @@ QImage PictureAsShown(const PictureBox& box, const Picture& picture) {
     const AreaOnDevice area = OnDevice(box, picture);
     const QImage image = box.devicePixelRatioF() == 1 ? picture.Image()
                                                       : picture.OnDevice(area.across, area.down);
-    return image.convertToFormat(QImage::Format_RGB32).copy(QRect(QPoint(0, 0), area.painted.size()));
+    return image.convertToFormat(QImage::Format_RGB32)
+        .copy(QRect(QPoint(0, 0), area.painted.size()));
 }
 
 Picture Detached(const Picture& picture) {
