@@ -2,7 +2,6 @@
 #include "render/Drawing.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "render/TurnImage.h"
 

@@ -93,11 +93,21 @@ TEST(PictureStrokes, PixelsSetDirectlyStayUnderWhatIsDrawnLater) {
     EXPECT_TRUE(test::SameImage(OnDevice(board, 1), board.Image()));
 }
 
+// Water copied into a scratch tile and turned once, and a ship piece painted
+// on it and turned once more: the water's pixels turned, the piece turned as a
+// shape where it is art.
 TEST(PictureStrokes, ATurnedPictureIsDrawnTurned) {
-    ImageHolders holders = test::MakeTestHolders();
-    Picture tile = holders.picWater;
-    TurnImage(tile, tile, kTile, kTile);
-    EXPECT_TRUE(test::SameImage(OnDevice(tile, 1), tile.Image()));
+    for (const HoldersCase& c : kHolders) {
+        SCOPED_TRACE(c.name);
+        ImageHolders holders = c.make();
+        Picture tile(kTile, kTile, Qt::black);
+        tile.BitBlt(0, 0, kTile, kTile, holders.picWater, 0, 0, SRCCOPY);
+        TurnImage(tile, tile, kTile, kTile);
+        EXPECT_TRUE(test::SameImage(OnDevice(tile, 1), tile.Image())) << "the water turned";
+        DrawMaskedSprite(tile, QPoint(0, 0), holders.picShips, QPoint(kTile, 0));
+        TurnImage(tile, tile, kTile, kTile);
+        EXPECT_TRUE(test::SameImage(OnDevice(tile, 1), tile.Image())) << "and a piece on it";
+    }
 }
 
 TEST(PictureStrokes, GameAfterGameABoardKeepsAsFewStrokes) {
