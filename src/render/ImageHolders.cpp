@@ -26,23 +26,25 @@ QImage BuiltInImage(const QString& name) {
     return QImage(BuiltInImagePath(name)).convertToFormat(QImage::Format_RGB888);
 }
 
-using Sheet = ArtCache::Sheet;
+using art::ArtPicture;
 
 // A holder of columns tiles side by side, with their masks below them when
-// masked, holding the committed image, and drawing sheet from art for other
-// sizes.
+// masked, holding the committed image, and drawing picture from art for
+// other sizes.
 class HolderMaker {
 public:
     HolderMaker() : art_(std::make_shared<ArtCache>()) {}
 
-    Picture Holder(int columns, int rows, const QString& name, Sheet sheet) const {
+    Picture Holder(int columns, int rows, const QString& name, ArtPicture picture) const {
         Picture holder(columns * kTile, rows * kTile, kSheetBackground, BuiltInImage(name));
-        holder.SetTileArt([art = art_, sheet](QPoint tile, QSize size, int quarterTurns) {
-            return art->Tile(sheet, tile, size, quarterTurns);
+        holder.SetTileArt([art = art_, picture](QPoint tile, QSize size, int quarterTurns) {
+            return art->Tile(picture, tile, size, quarterTurns);
         }, QSize(kTile, kTile));
         return holder;
     }
-    Picture Tile(const QString& name, Sheet sheet) const { return Holder(1, 1, name, sheet); }
+    Picture Tile(const QString& name, ArtPicture picture) const {
+        return Holder(1, 1, name, picture);
+    }
 
 private:
     std::shared_ptr<ArtCache> art_;
@@ -60,17 +62,19 @@ ImageHolders LoadImageHolders() {
     constexpr int kSpriteWithMask = 2;  // tiles high
     const HolderMaker make;
     return ImageHolders{
-        .picWater = make.Tile("water", Sheet::Water),
+        .picWater = make.Tile("water", ArtPicture::Water),
         .picOnbekend = UnknownSquare(),
-        .picExplosie = make.Tile("explosie", Sheet::Burning),
-        .picArrow = {{make.Tile("arrow1", Sheet::ArrowLeft), make.Tile("arrow2", Sheet::ArrowUp),
-                      make.Tile("arrow3", Sheet::ArrowRight),
-                      make.Tile("arrow4", Sheet::ArrowDown)}},
-        .picShips = make.Holder(art::kShipPieces, kSpriteWithMask, "ships", Sheet::Ships),
-        .picGrayed = make.Holder(art::kShipPieces, kSpriteWithMask, "grayed", Sheet::Grayed),
-        .picDoel = make.Holder(1, kSpriteWithMask, "doel", Sheet::Crosshair),
-        .picExplosion =
-            make.Holder(art::kExplosionFrames, kSpriteWithMask, "explosion", Sheet::Explosion),
+        .picExplosie = make.Tile("explosie", ArtPicture::Burning),
+        .picArrow = {{make.Tile("arrow1", ArtPicture::ArrowLeft),
+                      make.Tile("arrow2", ArtPicture::ArrowUp),
+                      make.Tile("arrow3", ArtPicture::ArrowRight),
+                      make.Tile("arrow4", ArtPicture::ArrowDown)}},
+        .picShips = make.Holder(art::kShipPieces, kSpriteWithMask, "ships", ArtPicture::Ships),
+        .picGrayed =
+            make.Holder(art::kShipPieces, kSpriteWithMask, "grayed", ArtPicture::Grayed),
+        .picDoel = make.Holder(1, kSpriteWithMask, "doel", ArtPicture::Crosshair),
+        .picExplosion = make.Holder(art::kExplosionFrames, kSpriteWithMask, "explosion",
+                                    ArtPicture::Explosion),
         .picTemp = Picture(kTile, kTile, kSheetBackground),
     };
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "SameImage.h"
 #include "TestHolders.h"
 #include "art/ArtSet.h"
 #include "art/ExplosionArt.h"

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+#include "SameImage.h"
 #include "TestHolders.h"
 #include "render/BoardDrawing.h"
 #include "render/BoardGeometry.h"

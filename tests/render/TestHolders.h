@@ -2,8 +2,6 @@
 // drawing tests neither depend on the art files nor repeat the same loops.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <QRect>
 #include <QRgb>
@@ -41,8 +39,5 @@ bool SquareShows(const Picture& picture, Coord square, const Picture& tile);
 // The smallest rectangle inside area holding every pixel that differs from
 // background; null when there is none.
 QRect InkBounds(const Picture& picture, const QRect& area, QRgb background);
-
-// Two images compared pixel by pixel, saying where they first differ.
-::testing::AssertionResult SameImage(const QImage& actual, const QImage& expected);
 
 }  // namespace seawrangler::test

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "SameImage.h"
 #include "WindowTest.h"
 #include "render/BoardGeometry.h"
 #include "render/DevicePixelAxis.h"
@@ -128,7 +129,7 @@ TEST_F(ScaledWindowTest, EachDevicePixelShowsTheBoardDrawnForIt) {
             const DevicePixelAxis down(kBoardPixels, start.y(), scale_);
             drawn = WithCursorRing(drawn, box->CursorSquare(), across, down);
         }
-        EXPECT_EQ(shown, drawn);
+        EXPECT_TRUE(SameImage(shown, drawn));
     }
 }
 

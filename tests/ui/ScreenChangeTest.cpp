@@ -7,6 +7,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "SameImage.h"
 #include "WindowTest.h"
 
 namespace seawrangler::test {
@@ -58,7 +59,7 @@ TEST_F(ScreenChangeTest, ThePicturesAreDrawnAgainForTheScaleOfTheirScreen) {
             SCOPED_TRACE(box->objectName().toStdString());
             const QImage shown = ShownPicturePixels(*box);
             EXPECT_EQ(shown.width(), std::lround(box->contentsRect().width() * move.scale));
-            EXPECT_TRUE(shown == PictureAsShown(*box, box->ShownPicture()));
+            EXPECT_TRUE(SameImage(shown, PictureAsShown(*box, box->ShownPicture())));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <vector>
 
+#include "SameImage.h"
 #include "WindowTest.h"
 #include "render/BoardDrawing.h"
 #include "render/MessagePanelDrawing.h"
@@ -77,9 +78,10 @@ protected:
     // What a board shows on the screen is its picture and nothing else: no
     // keyboard cursor over it.
     void ExpectOnlyThePictureShown() {
-        EXPECT_EQ(Shown(Window().picUser()), PictureAsShown(*Window().picUser(), UserPicture()));
-        EXPECT_EQ(Shown(Window().picComputer()),
-                  PictureAsShown(*Window().picComputer(), ComputerPicture()));
+        EXPECT_TRUE(SameImage(Shown(Window().picUser()),
+                              PictureAsShown(*Window().picUser(), UserPicture())));
+        EXPECT_TRUE(SameImage(Shown(Window().picComputer()),
+                              PictureAsShown(*Window().picComputer(), ComputerPicture())));
     }
 
     void PlayToThePlayersWin(bool byKeys);
