@@ -1,9 +1,9 @@
 // The window on a scaled display (run with QT_SCALE_FACTOR set, to 1.25, 1.5,
 // 2 or 3): the grid lines of a board are equally thick and its squares differ
-// by a device pixel at most; each device pixel of a board shows exactly one
-// board pixel, unblended, and a pointer on that device pixel lands on that
-// same board pixel, so a click is always taken by the square the player sees
-// under the pointer.
+// by a device pixel at most; each device pixel of a board shows the board as
+// it is drawn at the device pixels of its place, and a pointer on a device
+// pixel lands on the board pixel laid out there, so a click is always taken
+// by the square the player sees under the pointer.
 #include <QApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
