@@ -7,7 +7,7 @@ of 2 x 2: they are drawn for the pixels they are on. Sway's close request then
 ends it with status 0. (A change of the output's scale while the game runs
 does not reach the window's buffers under Qt 6.4: the window keeps the scale
 it started at, and the compositor enlarges it.)
-    sway_scale.py <seawrangler> <assets dir>"""
+    sway_scale.py <seawrangler> [<assets dir>, not needed]"""
 import os
 import sys
 import time
@@ -54,9 +54,9 @@ def runs_across(shot, y, x_from, x_to):
 
 
 def frame_at(shot, expected):
-    """The top left of the board whose frame's top line lies nearest below
-    expected, a point of the shot: where a row of the lines' colour as long
-    as the board starts."""
+    """The top left of a board near expected, a point of the shot: the first
+    row from SEARCH above it, and the first place in that row near it, where
+    a run of the lines' colour as long as the board starts, its frame's top."""
     frame_line = bytes(LINE) * (SCALE * BOARD)
     for y in range(max(0, expected[1] - SEARCH), min(shot.height, expected[1] + SEARCH)):
         start = max(0, expected[0] - SEARCH)
@@ -67,11 +67,12 @@ def frame_at(shot, expected):
 
 
 def enlarged(shot, x, y, width, height):
-    """Whether every block of 2 x 2 of the rectangle holds one colour, as a
-    picture enlarged pixel by pixel does."""
+    """Whether every block of SCALE x SCALE of the rectangle holds one
+    colour, as a picture enlarged pixel by pixel does."""
     for top in range(y, y + height, SCALE):
         for left in range(x, x + width, SCALE):
-            if len({shot.pixel(left + dx, top + dy) for dx in (0, 1) for dy in (0, 1)}) > 1:
+            block = {shot.pixel(left + dx, top + dy) for dx in range(SCALE) for dy in range(SCALE)}
+            if len(block) > 1:
                 return False
     return True
 
@@ -131,7 +132,7 @@ class ScaledOutput:
             return boards and self.lines_drawn_for_scale(shot, boards)
         try:
             try:
-                desktop.wait_until(drawn, HANDLED_TIMEOUT, "the grid drawn for scale 2")
+                desktop.wait_until(drawn, HANDLED_TIMEOUT, f"the grid drawn for scale {SCALE}")
             except AssertionError:
                 raise AssertionError(f"at scale {SCALE} no boards near {area} whose grid lines "
                                      "are all equally thick with even squares") from None
@@ -174,8 +175,7 @@ def main():
         output = output_name(sway)
         sway.command(f"output {output} resolution {OUTPUT_PIXELS}")
         sway.command(f"output {output} scale {SCALE}")
-        game = GameProcess(game_path, sway.client_environment())
-        with game:
+        with GameProcess(game_path, sway.client_environment()) as game:
             window = ScaledOutput(sway, game)
             with failure_report("sway_scale", sway, game, window.shot):
                 play(window)
