@@ -1,8 +1,6 @@
 // Pictures drawn at the device pixels of a scaled display: the labels and the
-// panel's lines in the font at its size on the device, every picture of the
-// art drawn for the device size of its square, the device image kept as the
-// picture is drawn on and drawn afresh for another scale, and at scale 1
-// the very image the picture holds.
+// panel's lines in the font at its size on the device, and every picture of
+// the art drawn for the device size of its square, as the art draws it.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -12,7 +10,6 @@
 #include <vector>
 
 #include "SameImage.h"
-#include "TestHolders.h"
 #include "art/ArtSet.h"
 #include "art/ExplosionArt.h"
 #include "art/ShipArt.h"
@@ -239,7 +236,7 @@ TEST(PictureOnDevice, ArtIsDrawnForTheDeviceSizeOfEachSquare) {
         Picture board = NewBoardPicture();
         DrawEmptyBoard(board, kindWater, holders);
         for (Coord square : kSquares) c.draw(board, square, holders);
-        for (const DeviceScale& s : {kScales[1], kScales[2]}) {
+        for (const DeviceScale& s : {DeviceScale{"by 1.5", 1.5}, DeviceScale{"by 2", 2}}) {
             SCOPED_TRACE(s.name);
             const QImage shown = OnDevice(board, s.scale);
             for (Coord square : kSquares) {
