@@ -1,7 +1,8 @@
-// A picture area of the window: presents its Picture's persistent image at
-// one screen pixel per image pixel, and reports the mouse as the game's
-// handlers expect it (MouseDown, MouseMove, MouseUp, then Click; the buttons
-// other than the left one only move the pointer).
+// A picture area of the window: presents its Picture, its persistent image
+// at one screen pixel per image pixel or, on a scaled display, the picture
+// drawn at the device pixels, and reports the mouse as the game's handlers
+// expect it (MouseDown, MouseMove, MouseUp, then Click; the buttons other
+// than the left one only move the pointer).
 #pragma once
 
 #include <QFrame>
