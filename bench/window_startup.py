@@ -4,6 +4,7 @@ the same menu bar, the toolkit's floor: the time from starting the process to
 its first frame on the screen, and its resident memory just after. Runs both
 in turn under an X server and a session bus of their own, with a desktop
 session's environment: the game asks the bus for its answer before it starts.
+QT_SCALE_FACTOR, when set, is passed on to both, on a screen as much larger.
     window_startup.py <seawrangler> <seawrangler-bare-window> [runs]"""
 import os
 import signal
@@ -27,20 +28,27 @@ STRIP = (0, 0, 698, 8)
 BLACK = bytes(3 * STRIP[2] * STRIP[3])
 
 
-def start_x_server(work):
+SCREEN = (1024, 768)
+
+
+def start_x_server(work, scale):
     read_end, write_end = os.pipe()
+    screen = f"{round(SCREEN[0] * scale)}x{round(SCREEN[1] * scale)}x24"
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-br", "-nolisten", "tcp",
-                               "-screen", "0", "1024x768x24"], pass_fds=[write_end],
+                               "-screen", "0", screen], pass_fds=[write_end],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as display:
         number = display.readline().strip()
     if not number:
         raise RuntimeError("Xvfb did not start")
-    return server, {
+    env = {
         "PATH": os.environ["PATH"], "HOME": work, "XDG_RUNTIME_DIR": work, "LANG": "C.UTF-8",
         "XDG_SESSION_TYPE": "x11", "DISPLAY": f":{number}",
     }
+    if scale != 1:
+        env["QT_SCALE_FACTOR"] = os.environ["QT_SCALE_FACTOR"]
+    return server, env
 
 
 def start_session_bus(env):
@@ -95,7 +103,7 @@ def main():
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else RUNS
     with tempfile.TemporaryDirectory() as work:
         os.chmod(work, 0o700)
-        server, env = start_x_server(work)
+        server, env = start_x_server(work, float(os.environ.get("QT_SCALE_FACTOR", "1")))
         bus = start_session_bus(env)
         os.environ["DISPLAY"] = env["DISPLAY"]
         try:

@@ -1,4 +1,5 @@
-// Every built-in picture of the game, drawn for one size of square.
+// Every built-in picture of the game, drawn for one size of square, all at
+// once or one by one.
 #pragma once
 
 #include <QImage>
@@ -25,5 +26,28 @@ struct ArtSet {
 // The pictures for squares of tile.width() x tile.height() pixels; at
 // kDesignSize pixels square they are the committed images.
 ArtSet DrawArtSet(QSize tile);
+
+// The pictures of a set one by one, for a drawing that needs only some.
+enum class ArtPicture {
+    Water,
+    Burning,
+    ArrowLeft,
+    ArrowUp,
+    ArrowRight,
+    ArrowDown,
+    Ships,
+    Grayed,
+    Crosshair,
+    Explosion,
+};
+
+// picture as DrawArtSet(water.size()) draws it, given that set's water tile,
+// DrawWater(water.size()).
+QImage DrawArtPicture(ArtPicture picture, const QImage& water);
+
+// The arrow picture of kArrowHeadings[i].
+constexpr ArtPicture ArrowPicture(std::size_t i) {
+    return static_cast<ArtPicture>(static_cast<std::size_t>(ArtPicture::ArrowLeft) + i);
+}
 
 }  // namespace seawrangler::art

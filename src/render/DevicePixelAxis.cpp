@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "render/BoardGeometry.h"
 
@@ -41,13 +42,38 @@ DevicePixelAxis::DevicePixelAxis(int pixels, double deviceStart, double scale)
     for (int p = 0; p <= pixels; ++p) starts_[p] = FirstDevicePixelOf(p, deviceStart, scale);
 }
 
+DevicePixelAxis::DevicePixelAxis(double scale, std::vector<int> starts)
+    : deviceStart_(0), scale_(scale), starts_(std::move(starts)) {}
+
+// Each pixel starts at its exact place rounded to the nearest device pixel,
+// as the pixels within a board's square do.
+DevicePixelAxis DevicePixelAxis::Spread(int pixels, int devicePixels) {
+    std::vector<int> starts(pixels + 1);
+    for (int p = 0; p <= pixels; ++p) starts[p] = (2 * p * devicePixels + pixels) / (2 * pixels);
+    return DevicePixelAxis(static_cast<double>(devicePixels) / pixels, std::move(starts));
+}
+
+double DevicePixelAxis::DevicePosition(double p) const {
+    const int pixel = static_cast<int>(std::floor(p));
+    if (pixel < 0) return starts_.front() + p * scale_;
+    if (pixel >= Pixels()) return starts_.back() + (p - Pixels()) * scale_;
+    return starts_[pixel] + (p - pixel) * (starts_[pixel + 1] - starts_[pixel]);
+}
+
 int DevicePixelAxis::PixelAt(int d) const {
     if (d < starts_.front()) return static_cast<int>(std::floor((d - deviceStart_) / scale_));
-    const int pixels = static_cast<int>(starts_.size()) - 1;
     if (d >= starts_.back()) {
-        return pixels + static_cast<int>(std::floor((d - starts_.back()) / scale_));
+        return Pixels() + static_cast<int>(std::floor((d - starts_.back()) / scale_));
     }
     return static_cast<int>(std::upper_bound(starts_.begin(), starts_.end(), d) - starts_.begin()) - 1;
+}
+
+QRect DeviceRect(const QRect& pixels, const DevicePixelAxis& across, const DevicePixelAxis& down) {
+    const auto edge = [](const DevicePixelAxis& axis, int p) {
+        return axis.FirstDevicePixel(std::clamp(p, 0, axis.Pixels())) - axis.FirstDevicePixel(0);
+    };
+    return QRect(QPoint(edge(across, pixels.left()), edge(down, pixels.top())),
+                 QPoint(edge(across, pixels.right() + 1) - 1, edge(down, pixels.bottom() + 1) - 1));
 }
 
 }  // namespace seawrangler

@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "art/ExplosionArt.h"
 #include "render/BoardDrawing.h"
 #include "render/BoardGeometry.h"
 #include "render/MaskedSprite.h"
@@ -24,7 +25,7 @@ void Explosion::ShowExplosion(Coord square, Picture& picture) {
     CopyTile(square, picture, holders_.picWater);
     playSound_(kExplosionSoundId, kExplosionSoundType);
     const QPoint topLeft = SquareTopLeft(square);
-    for (int frame = 1; frame <= kExplosionFrames; ++frame) {
+    for (int frame = 1; frame <= art::kExplosionFrames; ++frame) {
         DrawFrame(frame, topLeft, picture);
         picture.Refresh();
         pause_(kExplosionFramePauseMs);

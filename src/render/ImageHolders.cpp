@@ -6,8 +6,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
+#include <memory>
 
 #include "BuiltInAssets.h"
+#include "art/ExplosionArt.h"
+#include "art/HullShape.h"
+#include "render/ArtCache.h"
 #include "render/SchemeColors.h"
 
 namespace seawrangler {
@@ -22,11 +26,29 @@ QImage BuiltInImage(const QString& name) {
     return QImage(BuiltInImagePath(name)).convertToFormat(QImage::Format_RGB888);
 }
 
-Picture Holder(int width, int height, const QString& name) {
-    return Picture(width, height, kSheetBackground, BuiltInImage(name));
-}
+using art::ArtPicture;
 
-Picture Tile(const QString& name) { return Holder(kTile, kTile, name); }
+// A holder of columns tiles side by side, with their masks below them when
+// masked, holding the committed image, and drawing picture from art for
+// other sizes.
+class HolderMaker {
+public:
+    HolderMaker() : art_(std::make_shared<ArtCache>()) {}
+
+    Picture Holder(int columns, int rows, const QString& name, ArtPicture picture) const {
+        Picture holder(columns * kTile, rows * kTile, kSheetBackground, BuiltInImage(name));
+        holder.SetTileArt([art = art_, picture](QPoint tile, QSize size, int quarterTurns) {
+            return art->Tile(picture, tile, size, quarterTurns);
+        }, QSize(kTile, kTile));
+        return holder;
+    }
+    Picture Tile(const QString& name, ArtPicture picture) const {
+        return Holder(1, 1, name, picture);
+    }
+
+private:
+    std::shared_ptr<ArtCache> art_;
+};
 
 // The unknown square has no image: it shows its background, a colour of the
 // user's scheme.
@@ -37,16 +59,22 @@ Picture UnknownSquare() {
 }  // namespace
 
 ImageHolders LoadImageHolders() {
-    constexpr int kSpriteWithMask = 2 * kTile;
+    constexpr int kSpriteWithMask = 2;  // tiles high
+    const HolderMaker make;
     return ImageHolders{
-        .picWater = Tile("water"),
+        .picWater = make.Tile("water", ArtPicture::Water),
         .picOnbekend = UnknownSquare(),
-        .picExplosie = Tile("explosie"),
-        .picArrow = {{Tile("arrow1"), Tile("arrow2"), Tile("arrow3"), Tile("arrow4")}},
-        .picShips = Holder(kShipPieces * kTile, kSpriteWithMask, "ships"),
-        .picGrayed = Holder(kShipPieces * kTile, kSpriteWithMask, "grayed"),
-        .picDoel = Holder(kTile, kSpriteWithMask, "doel"),
-        .picExplosion = Holder(kExplosionFrames * kTile, kSpriteWithMask, "explosion"),
+        .picExplosie = make.Tile("explosie", ArtPicture::Burning),
+        .picArrow = {{make.Tile("arrow1", ArtPicture::ArrowLeft),
+                      make.Tile("arrow2", ArtPicture::ArrowUp),
+                      make.Tile("arrow3", ArtPicture::ArrowRight),
+                      make.Tile("arrow4", ArtPicture::ArrowDown)}},
+        .picShips = make.Holder(art::kShipPieces, kSpriteWithMask, "ships", ArtPicture::Ships),
+        .picGrayed =
+            make.Holder(art::kShipPieces, kSpriteWithMask, "grayed", ArtPicture::Grayed),
+        .picDoel = make.Holder(1, kSpriteWithMask, "doel", ArtPicture::Crosshair),
+        .picExplosion = make.Holder(art::kExplosionFrames, kSpriteWithMask, "explosion",
+                                    ArtPicture::Explosion),
         .picTemp = Picture(kTile, kTile, kSheetBackground),
     };
 }

@@ -3,22 +3,24 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 
+#include "art/ArrowArt.h"
+#include "art/ArtGeometry.h"
 #include "core/Coord.h"
 #include "render/Picture.h"
 
 namespace seawrangler {
 
-inline constexpr int kTile = 24;  // every tile, piece and frame is kTile x kTile
-inline constexpr int kShipPieces = 4;       // the columns of picShips and picGrayed
-inline constexpr int kExplosionFrames = 9;  // the columns of picExplosion
-inline constexpr int kHeadings = 4;         // the arrow tiles, one per heading
+// Every tile, piece and frame is kTile x kTile: the art at its natural size.
+inline constexpr int kTile = art::kDesignSize;
 
 struct ImageHolders {
     Picture picWater;      // 24 x 24 open water
     Picture picOnbekend;   // 24 x 24, no image: a flat square of its background colour
     Picture picExplosie;   // 24 x 24 fire ball over water
-    std::array<Picture, kHeadings> picArrow;  // 24 x 24 each, pointing left, up, right, down
+    // 24 x 24 each, pointing left, up, right, down
+    std::array<Picture, std::size(art::kArrowHeadings)> picArrow;
     Picture picShips;      // 96 x 48: four pieces pointing up, their masks below
     Picture picGrayed;     // 96 x 48: the same in light grey
     Picture picDoel;       // 24 x 48: crosshair sprite, its mask below
@@ -32,7 +34,8 @@ struct ImageHolders {
     }
 };
 
-// Builds the holders from the images embedded in the program.
+// Builds the holders from the images embedded in the program; on a scaled
+// display, copies from them take the art drawn for the squares they go into.
 ImageHolders LoadImageHolders();
 
 }  // namespace seawrangler

@@ -4,32 +4,19 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRectF>
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <utility>
+
+#include "render/DeviceCanvas.h"
 
 namespace seawrangler {
 
 namespace {
-
-constexpr int kBytesPerPixel = 3;  // Format_RGB888 stores red, green, blue
-
-// One row of a block copy. The operation is chosen once a row, not once a
-// byte, so each case is a plain loop the compiler can widen.
-void CombineRow(std::uint8_t* destination, const std::uint8_t* source, int bytes, RasterOp op) {
-    switch (op) {
-    case SRCCOPY:
-        std::copy_n(source, bytes, destination);
-        return;
-    case SRCAND:
-        for (int i = 0; i < bytes; ++i) destination[i] &= source[i];
-        return;
-    case SRCPAINT:
-        for (int i = 0; i < bytes; ++i) destination[i] |= source[i];
-        return;
-    }
-}
 
 // Shrinks a copy so that it reads only inside the source and writes only
 // inside the destination; a negative start moves both ends alike.
@@ -72,13 +59,16 @@ Picture::Picture(int width, int height, QColor backColor, const QImage& builtIn)
       printFont_(SolidFont(font_)),
       pen_{foreColor_} {
     image_.fill(backColor_);
+    drawing_.Add(FillStroke{image_.rect(), backColor_});
     if (builtIn.isNull()) return;
     const QImage rgb = builtIn.convertToFormat(QImage::Format_RGB888);
     const int rows = std::min(height, rgb.height());
-    const int rowBytes = std::min(width, rgb.width()) * kBytesPerPixel;
+    const int rowBytes = std::min(width, rgb.width()) * kRgbBytesPerPixel;
     for (int y = 0; y < rows; ++y) {
         std::copy_n(rgb.constScanLine(y), rowBytes, image_.scanLine(y));
     }
+    const QRect shown(0, 0, rowBytes / kRgbBytesPerPixel, rows);
+    drawing_.Add(CopyStroke{shown, SRCCOPY, CopiedContent{.pixels = rgb.copy(shown)}});
 }
 
 int Picture::Width() const { return image_.width(); }
@@ -86,14 +76,21 @@ int Picture::Height() const { return image_.height(); }
 
 void Picture::SetSize(int width, int height) {
     if (width == Width() && height == Height()) return;
+    const QRect kept = image_.rect();
     QImage resized(width, height, QImage::Format_RGB888);
     resized.fill(backColor_);
     const int rows = std::min(height, Height());
-    const int rowBytes = std::min(width, Width()) * kBytesPerPixel;
+    const int rowBytes = std::min(width, Width()) * kRgbBytesPerPixel;
     for (int y = 0; y < rows; ++y) {
         std::copy_n(image_.constScanLine(y), rowBytes, resized.scanLine(y));
     }
     image_ = std::move(resized);
+    onDevice_.reset();
+    drawing_ = StrokesDrawn().Within(image_.rect());
+    for (const QRect& added : {QRect(kept.width(), 0, width - kept.width(), height),
+                               QRect(0, kept.height(), width, height - kept.height())}) {
+        if (!added.isEmpty()) Record(FillStroke{added, backColor_});
+    }
 }
 
 QColor Picture::BackColor() const { return backColor_; }
@@ -126,12 +123,15 @@ void Picture::BitBlt(int x, int y, int w, int h, const Picture& source, int sour
     const Span columns = ClipSpan(x, sourceX, w, Width(), source.Width());
     const Span rows = ClipSpan(y, sourceY, h, Height(), source.Height());
     if (columns.length == 0 || rows.length == 0) return;
+    const QRect region(columns.from, rows.from, columns.length, rows.length);
+    Record(CopyStroke{QRect(columns.to, rows.to, columns.length, rows.length), op,
+                      source.ContentOf(region)});
 
-    const int rowBytes = columns.length * kBytesPerPixel;
+    const int rowBytes = columns.length * kRgbBytesPerPixel;
     for (int row = 0; row < rows.length; ++row) {
-        std::uint8_t* to = image_.scanLine(rows.to + row) + columns.to * kBytesPerPixel;
+        std::uint8_t* to = image_.scanLine(rows.to + row) + columns.to * kRgbBytesPerPixel;
         const std::uint8_t* from =
-            source.image_.constScanLine(rows.from + row) + columns.from * kBytesPerPixel;
+            source.image_.constScanLine(rows.from + row) + columns.from * kRgbBytesPerPixel;
         CombineRow(to, from, rowBytes, op);
     }
 }
@@ -154,12 +154,12 @@ void Picture::LineTo(int x, int y) {
     const int dy = -std::abs(y - penY_);
     const int stepX = penX_ < x ? 1 : -1;
     const int stepY = penY_ < y ? 1 : -1;
-    const QRgb rgb = pen_.color.rgb();
+    LineStroke line{{}, pen_.color};
     int px = penX_;
     int py = penY_;
     int error = dx + dy;
     while (px != x || py != y) {
-        if (image_.rect().contains(px, py)) SetPixel(px, py, rgb);
+        if (image_.rect().contains(px, py)) line.pixels.emplace_back(px, py);
         const int doubled = 2 * error;
         if (doubled >= dy) {
             error += dy;
@@ -171,6 +171,10 @@ void Picture::LineTo(int x, int y) {
         }
     }
     MoveTo(x, y);
+    if (line.pixels.empty()) return;
+    const QRgb rgb = line.color.rgb();
+    for (const QPoint& p : line.pixels) WritePixel(p.x(), p.y(), rgb);
+    Record(std::move(line));
 }
 
 float Picture::TextWidth(const QString& text) const {
@@ -184,6 +188,9 @@ float Picture::TextHeight() const {
 
 void Picture::Print(const QString& line) {
     if (!line.isEmpty()) {
+        const QRectF bounds(CurrentX, CurrentY, TextWidth(line), TextHeight());
+        Record(TextStroke{bounds.topLeft(), line, printFont_, PixelSize(), foreColor_,
+                          bounds.toAlignedRect()});
         QPainter painter(&image_);
         painter.setFont(printFont_);
         painter.setPen(foreColor_);
@@ -197,6 +204,9 @@ void Picture::Print(const QString& line) {
 }
 
 void Picture::Cls() {
+    drawing_ = Drawing();
+    pixelsSet_ = false;
+    Record(FillStroke{image_.rect(), backColor_});
     image_.fill(backColor_);
     CurrentX = 0;
     CurrentY = 0;
@@ -214,16 +224,87 @@ const QImage& Picture::Image() const { return image_; }
 
 QRgb Picture::Pixel(int x, int y) const {
     assert(image_.rect().contains(x, y));
-    const std::uint8_t* p = image_.constScanLine(y) + x * kBytesPerPixel;
+    const std::uint8_t* p = image_.constScanLine(y) + x * kRgbBytesPerPixel;
     return qRgb(p[0], p[1], p[2]);
 }
 
 void Picture::SetPixel(int x, int y, QRgb rgb) {
+    WritePixel(x, y, rgb);
+    pixelsSet_ = true;
+    onDevice_.reset();
+}
+
+void Picture::WritePixel(int x, int y, QRgb rgb) {
     assert(image_.rect().contains(x, y));
-    std::uint8_t* p = image_.scanLine(y) + x * kBytesPerPixel;
+    std::uint8_t* p = image_.scanLine(y) + x * kRgbBytesPerPixel;
     p[0] = static_cast<std::uint8_t>(qRed(rgb));
     p[1] = static_cast<std::uint8_t>(qGreen(rgb));
     p[2] = static_cast<std::uint8_t>(qBlue(rgb));
+}
+
+void Picture::SetTileArt(TileArt art, QSize tile) {
+    tileArt_ = std::move(art);
+    artTile_ = tile;
+}
+
+const Drawing& Picture::StrokesDrawn() const {
+    KeepPixelsSet();
+    return drawing_;
+}
+
+void Picture::TakeStrokes(Drawing drawing) {
+    drawing_ = std::move(drawing);
+    pixelsSet_ = false;
+    onDevice_.reset();
+}
+
+const QImage& Picture::OnDevice(const DevicePixelAxis& across, const DevicePixelAxis& down) const {
+    KeepPixelsSet();
+    if (onDevice_ && onDevice_->across == across && onDevice_->down == down) {
+        return onDevice_->image;
+    }
+    QImage image(across.FirstDevicePixel(across.Pixels()) - across.FirstDevicePixel(0),
+                 down.FirstDevicePixel(down.Pixels()) - down.FirstDevicePixel(0),
+                 QImage::Format_RGB888);
+    image.fill(backColor_);
+    DeviceCanvas(image, across, down).Draw(drawing_);
+    onDevice_ = ImageOnDevice{across, down, std::move(image)};
+    return onDevice_->image;
+}
+
+void Picture::Record(Stroke stroke) {
+    KeepPixelsSet();
+    if (onDevice_) DeviceCanvas(onDevice_->image, onDevice_->across, onDevice_->down).Draw(stroke);
+    drawing_.Add(std::move(stroke));
+}
+
+// Pixels set directly become the picture's pixels as they now are, under
+// whatever is drawn later.
+void Picture::KeepPixelsSet() const {
+    if (!pixelsSet_) return;
+    drawing_ = Drawing();
+    drawing_.Add(CopyStroke{image_.rect(), SRCCOPY, CopiedContent{.pixels = image_.copy()}});
+    pixelsSet_ = false;
+}
+
+CopiedContent Picture::ContentOf(const QRect& region) const {
+    KeepPixelsSet();
+    const bool wholeTile = region.size() == artTile_ && region.x() % artTile_.width() == 0 &&
+                           region.y() % artTile_.height() == 0;
+    if (tileArt_ && wholeTile) {
+        return CopiedContent{.art = tileArt_,
+                             .tile = QPoint(region.x() / artTile_.width(),
+                                            region.y() / artTile_.height()),
+                             .extent = artTile_};
+    }
+    return CopiedContent{.strokes = std::make_shared<const Drawing>(drawing_.Within(region)),
+                         .extent = region.size()};
+}
+
+// The font's size in the image's pixels, whichever unit it was given in.
+double Picture::PixelSize() const {
+    if (printFont_.pixelSize() > 0) return printFont_.pixelSize();
+    return printFont_.pointSizeF() * image_.logicalDpiY() / kPointsPerInch;
 }
 
 }  // namespace seawrangler

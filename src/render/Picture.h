@@ -1,5 +1,7 @@
 // A picture area: its own persistent off-screen image, every drawing operation
-// of the game on it, and Refresh, which presents the image.
+// of the game on it, and Refresh, which presents the image. The operations
+// are in the picture's own pixels; each is also kept as a stroke, so that the
+// picture can be drawn at the device pixels of any scale it is shown at.
 #pragma once
 
 #include <QColor>
@@ -7,15 +9,14 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "render/DevicePixelAxis.h"
+#include "render/Drawing.h"
+#include "render/RasterOp.h"
+#include "render/Stroke.h"
 
 namespace seawrangler {
-
-// The three raster operations of the block copies, with their usual codes.
-enum RasterOp : unsigned {
-    SRCCOPY = 0x00CC0020,   // destination = source
-    SRCAND = 0x008800C6,    // destination = destination AND source
-    SRCPAINT = 0x00EE0086,  // destination = destination OR source
-};
 
 // A solid pen; every line of the game is one pixel wide.
 struct Pen {
@@ -74,9 +75,41 @@ public:
 
     const QImage& Image() const;  // Format_RGB888
     QRgb Pixel(int x, int y) const;
+    // A pixel written here is kept in the strokes as part of the picture's
+    // pixels, enlarged on a scaled display.
     void SetPixel(int x, int y, QRgb rgb);
 
+    // Copies of whole tiles from this picture, a sheet of built-in art in
+    // tiles of tile's size, take the tile from art, drawn at the size of the
+    // square they go into on the device.
+    void SetTileArt(TileArt art, QSize tile);
+
+    // The strokes that make up the picture.
+    const Drawing& StrokesDrawn() const;
+    // After its pixels were written directly: the strokes that draw them now.
+    void TakeStrokes(Drawing drawing);
+
+    // The picture at device pixels, the first device pixel of each axis at
+    // (0, 0), in Format_RGB888. Kept and drawn on as the picture is, and drawn
+    // afresh whenever it is asked for on other axes.
+    const QImage& OnDevice(const DevicePixelAxis& across, const DevicePixelAxis& down) const;
+
 private:
+    struct ImageOnDevice {
+        DevicePixelAxis across;
+        DevicePixelAxis down;
+        QImage image;
+    };
+
+    // Keeps stroke and draws it on the device image; before the stroke
+    // changes the image itself.
+    void Record(Stroke stroke);
+    // What a copy of region of this picture takes along.
+    CopiedContent ContentOf(const QRect& region) const;
+    void KeepPixelsSet() const;
+    void WritePixel(int x, int y, QRgb rgb);
+    double PixelSize() const;
+
     QImage image_;
     QColor backColor_;
     QColor foreColor_;
@@ -87,6 +120,13 @@ private:
     int penY_ = 0;
     std::function<void()> refreshHook_;
     int refreshCount_ = 0;
+    TileArt tileArt_;
+    QSize artTile_;
+    // The strokes are brought up to date with pixels set directly only when
+    // they are needed, as the pixels' copy.
+    mutable Drawing drawing_;
+    mutable bool pixelsSet_ = false;
+    mutable std::optional<ImageOnDevice> onDevice_;
 };
 
 }  // namespace seawrangler

@@ -10,7 +10,6 @@
 namespace seawrangler {
 namespace {
 
-inline constexpr int kQuarterTurns = 4;
 // A horizontal ship turns its pieces once; the water under them turns the
 // other three quarters first so that it ends in its own orientation.
 inline constexpr int kTurnsBeforeHorizontalPiece = 3;

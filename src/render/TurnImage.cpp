@@ -4,6 +4,7 @@
 #include "render/TurnImage.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace seawrangler {
@@ -68,6 +69,11 @@ void WriteRows(Picture& picture, const BufferHeader& header, const PixelBuffer& 
 
 void TurnImage(const Picture& source, Picture& target, int width, int height) {
     if (width <= 0 || height <= 0) return;
+    // Taken before the pixels are written, which may be the source's own.
+    const bool wholePictures = source.Width() == width && source.Height() == height &&
+                               target.Width() == height && target.Height() == width;
+    std::optional<Drawing> turned;
+    if (wholePictures) turned = source.StrokesDrawn().QuarterTurned(width);
 
     // 1. Row sizes and both buffers, zero-filled.
     const int sourceRowBytes = RowBytes(width);
@@ -97,6 +103,21 @@ void TurnImage(const Picture& source, Picture& target, int width, int height) {
 
     // 8. The target rectangle from the target buffer.
     WriteRows(target, header, targetBuffer);
+    if (turned) target.TakeStrokes(std::move(*turned));
+}
+
+QImage TurnedCounterClockwise(const QImage& image, int quarterTurns) {
+    QImage turned = image;
+    for (int turn = 0; turn < quarterTurns % kQuarterTurns; ++turn) {
+        const QImage before = turned;
+        turned = QImage(before.height(), before.width(), before.format());
+        for (int y = 0; y < turned.height(); ++y) {
+            for (int x = 0; x < turned.width(); ++x) {
+                turned.setPixel(x, y, before.pixel(before.width() - 1 - y, x));
+            }
+        }
+    }
+    return turned;
 }
 
 }  // namespace seawrangler

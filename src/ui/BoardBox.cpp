@@ -154,12 +154,18 @@ void BoardBox::mouseReleaseEvent(QMouseEvent* event) {
     PictureBox::mouseReleaseEvent(event);
 }
 
-// Drawn into the image presented, so that on a scaled display the ring covers
-// exactly the device pixels of the picture's pixels it was chosen against.
+// Drawn into the image presented, each pixel chosen against the pixel it covers.
 QImage BoardBox::PresentedImage() const {
     const QImage image = PictureBox::PresentedImage();
-    return hasFocus() && cursorShown_ ? WithCursorRing(image, cursor_.Square()) : image;
+    return RingShown() ? WithCursorRing(image, cursor_.Square()) : image;
 }
+
+QImage BoardBox::PresentedImage(const DevicePixelAxis& across, const DevicePixelAxis& down) const {
+    const QImage image = PictureBox::PresentedImage(across, down);
+    return RingShown() ? WithCursorRing(image, cursor_.Square(), across, down) : image;
+}
+
+bool BoardBox::RingShown() const { return hasFocus() && cursorShown_; }
 
 void BoardBox::focusInEvent(QFocusEvent* event) {
     PictureBox::focusInEvent(event);

@@ -43,6 +43,8 @@ public:
 
     // With the cursor's ring while it is shown.
     QImage PresentedImage() const override;
+    QImage PresentedImage(const DevicePixelAxis& across,
+                          const DevicePixelAxis& down) const override;
 
 signals:
     void CursorMoved();
@@ -70,6 +72,7 @@ private:
     // The cursor goes to the square a release of the left button lies on.
     void FollowClick(const QMouseEvent& release);
     void TellRedrawnSquares();
+    bool RingShown() const;
 
     ShownBoard& shown_;
     BoardCursor cursor_;

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "render/BoardGeometry.h"
 
@@ -52,10 +53,22 @@ QRgb StarkestAgainst(QRgb colour) {
     return ContrastRatio(colour, kBlack) >= ContrastRatio(colour, kWhite) ? kBlack : kWhite;
 }
 
+// At scale 1 the axes give each pixel one device pixel.
 QImage WithCursorRing(QImage image, Coord square) {
-    const QRect outer = QRect(SquareTopLeft(square), QSize(kTile, kTile))
-                            .adjusted(-kRingOutside, -kRingOutside, kRingOutside, kRingOutside);
-    const QRect inside = outer.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth);
+    const DevicePixelAxis across(image.width(), 0, 1);
+    const DevicePixelAxis down(image.height(), 0, 1);
+    return WithCursorRing(std::move(image), square, across, down);
+}
+
+QImage WithCursorRing(QImage image, Coord square, const DevicePixelAxis& across,
+                      const DevicePixelAxis& down) {
+    const QRect outerPixels =
+        QRect(SquareTopLeft(square), QSize(kTile, kTile))
+            .adjusted(-kRingOutside, -kRingOutside, kRingOutside, kRingOutside);
+    const QRect insidePixels =
+        outerPixels.adjusted(kRingWidth, kRingWidth, -kRingWidth, -kRingWidth);
+    const QRect outer = DeviceRect(outerPixels, across, down);
+    const QRect inside = DeviceRect(insidePixels, across, down);
     for (int y = outer.top(); y <= outer.bottom(); ++y) {
         for (int x = outer.left(); x <= outer.right(); ++x) {
             if (!inside.contains(x, y)) image.setPixel(x, y, StarkestAgainst(image.pixel(x, y)));

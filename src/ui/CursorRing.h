@@ -9,6 +9,7 @@
 #include <QRgb>
 
 #include "core/Coord.h"
+#include "render/DevicePixelAxis.h"
 
 namespace seawrangler {
 
@@ -21,5 +22,9 @@ QRgb StarkestAgainst(QRgb colour);
 
 // image, a board picture, with the ring drawn round square.
 QImage WithCursorRing(QImage image, Coord square);
+// image, a board picture at the device pixels the axes give it, with the
+// ring on the device pixels of the board pixels it covers.
+QImage WithCursorRing(QImage image, Coord square, const DevicePixelAxis& across,
+                      const DevicePixelAxis& down);
 
 }  // namespace seawrangler

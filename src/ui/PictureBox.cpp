@@ -2,10 +2,9 @@
 #include "ui/PictureBox.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
-
-#include "render/DeviceImage.h"
 
 namespace seawrangler {
 namespace {
@@ -44,12 +43,16 @@ int DevicePixelUnder(qreal logical, qreal scale) {
 }  // namespace
 
 // One screen pixel per image pixel on an unscaled display; on a scaled one,
-// every image pixel becomes a crisp block of whole device pixels, laid out
-// by the picture's squares. The scale is read afresh at every paint, so a
-// window moved to a screen of another scale is drawn for that one.
+// the picture drawn at the device pixels, laid out by the picture's squares.
+// The scale is read afresh at every paint, so a window moved to a screen of
+// another scale is drawn again for that one. It is the scale of the pixels
+// painted on: on Wayland, Qt 6.4 gives a control the scale of an output
+// whose scale changed while its window kept the buffers of the old one.
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (devicePixelRatioF() != 1) {
+    const QPaintDevice* paintedOn = painter.paintEngine()->paintDevice();
+    paintedScale_ = paintedOn ? paintedOn->devicePixelRatioF() : devicePixelRatioF();
+    if (paintedScale_ != 1) {
         PaintOnDevicePixels(painter);
     } else {
         painter.setClipRect(contentsRect());
@@ -63,30 +66,33 @@ void PictureBox::paintEvent(QPaintEvent*) {
 // pointer's positions are counted from too. Unclipped: a clip at the picture's
 // fractional edges would take away device pixels that show it.
 void PictureBox::PaintOnDevicePixels(QPainter& painter) const {
-    const qreal scale = devicePixelRatioF();
-    const QImage image = PresentedImage();
-    const DevicePixelAxis across = AxisAcross(image.width());
-    const DevicePixelAxis down = AxisDown(image.height());
-    QImage shown = DeviceImage(image, across, down);
+    const qreal scale = Scale();
+    const DevicePixelAxis across = AxisAcross(picture_.Width());
+    const DevicePixelAxis down = AxisDown(picture_.Height());
+    QImage shown = PresentedImage(across, down);
     shown.setDevicePixelRatio(scale);
     const QPointF first(across.FirstDevicePixel(0), down.FirstDevicePixel(0));
     const QPointF inWindow = mapTo(window(), contentsRect().topLeft());
     painter.drawImage(first / scale - inWindow + QPointF(contentsRect().topLeft()), shown);
 }
 
+// Until the first paint, the scale Qt gives the control.
+qreal PictureBox::Scale() const { return paintedScale_ > 0 ? paintedScale_ : devicePixelRatioF(); }
+
 DevicePixelAxis PictureBox::AxisAcross(int pixels) const {
-    const qreal deviceStart = mapTo(window(), contentsRect().topLeft()).x() * devicePixelRatioF();
-    return DevicePixelAxis(pixels, deviceStart, devicePixelRatioF());
+    const qreal deviceStart = mapTo(window(), contentsRect().topLeft()).x() * Scale();
+    return DevicePixelAxis(pixels, deviceStart, Scale());
 }
 
 DevicePixelAxis PictureBox::AxisDown(int pixels) const {
-    const qreal deviceStart = mapTo(window(), contentsRect().topLeft()).y() * devicePixelRatioF();
-    return DevicePixelAxis(pixels, deviceStart, devicePixelRatioF());
+    const qreal deviceStart = mapTo(window(), contentsRect().topLeft()).y() * Scale();
+    return DevicePixelAxis(pixels, deviceStart, Scale());
 }
 
-// The picture pixel drawn on the device pixel under the pointer.
+// The picture pixel drawn on the device pixel under the pointer, at the
+// scale it was drawn at.
 QPoint PictureBox::PicturePixel(const QMouseEvent& event) const {
-    const qreal scale = devicePixelRatioF();
+    const qreal scale = Scale();
     const QPointF inWindow = QPointF(mapTo(window(), QPoint(0, 0))) + event.position();
     return {AxisAcross(picture_.Width()).PixelAt(DevicePixelUnder(inWindow.x(), scale)),
             AxisDown(picture_.Height()).PixelAt(DevicePixelUnder(inWindow.y(), scale))};

@@ -1,7 +1,8 @@
-// A picture area of the window: presents its Picture's persistent image at
-// one screen pixel per image pixel, and reports the mouse as the game's
-// handlers expect it (MouseDown, MouseMove, MouseUp, then Click; the buttons
-// other than the left one only move the pointer).
+// A picture area of the window: presents its Picture, its persistent image
+// at one screen pixel per image pixel or, on a scaled display, the picture
+// drawn at the device pixels, and reports the mouse as the game's handlers
+// expect it (MouseDown, MouseMove, MouseUp, then Click; the buttons other
+// than the left one only move the pointer).
 #pragma once
 
 #include <QFrame>
@@ -24,6 +25,11 @@ public:
     // What the screen shows of the picture: its image, unless a control draws
     // something of its own over it.
     virtual QImage PresentedImage() const { return picture_.Image(); }
+    // The same on a scaled display, at the device pixels the axes give.
+    virtual QImage PresentedImage(const DevicePixelAxis& across,
+                                  const DevicePixelAxis& down) const {
+        return picture_.OnDevice(across, down);
+    }
 
     // Whether a picture area is presenting its image right now. On Wayland,
     // presenting may wait for the compositor and handle its requests
@@ -54,6 +60,8 @@ protected:
 
 private:
     void PaintOnDevicePixels(QPainter& painter) const;
+    // Device pixels per logical pixel where the control was last painted.
+    qreal Scale() const;
     // Where pixels pixels of the picture fall on the window's device pixels.
     DevicePixelAxis AxisAcross(int pixels) const;
     DevicePixelAxis AxisDown(int pixels) const;
@@ -61,6 +69,7 @@ private:
 
     const Picture& picture_;
     LeftButtonClicks clicks_;
+    qreal paintedScale_ = 0;  // none yet
 };
 
 }  // namespace seawrangler

@@ -240,12 +240,15 @@ class Sway(_Compositor):
         """wtype's arguments: "-k", "F2"; "-M", "alt", "g", "-m", "alt"."""
         subprocess.run(["wtype", *arguments], check=True, env=self._tool_environment())
 
-    def grab(self, x, y, width, height):
-        """A rectangle of the output, as the X tests' screen shots are."""
-        ppm = subprocess.run(["grim", "-t", "ppm", "-g", f"{x},{y} {width}x{height}", "-"],
+    def grab(self, x, y, width, height, scale=1):
+        """A rectangle of the output, as the X tests' screen shots are; given
+        in the output's logical pixels, taken at scale pixels to each."""
+        ppm = subprocess.run(["grim", "-t", "ppm", "-s", str(scale),
+                              "-g", f"{x},{y} {width}x{height}", "-"],
                              check=True, capture_output=True, env=self._tool_environment()).stdout
         # The size and the largest value, then after one blank the pixels.
         header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        width, height = scale * width, scale * height
         if not header or (int(header[1]), int(header[2])) != (width, height):
             raise RuntimeError(f"grim made no {width} x {height} screen shot")
         pixels, row = ppm[header.end():], 3 * width

@@ -1,9 +1,9 @@
 // The window on a scaled display (run with QT_SCALE_FACTOR set, to 1.25, 1.5,
 // 2 or 3): the grid lines of a board are equally thick and its squares differ
-// by a device pixel at most; each device pixel of a board shows exactly one
-// board pixel, unblended, and a pointer on that device pixel lands on that
-// same board pixel, so a click is always taken by the square the player sees
-// under the pointer.
+// by a device pixel at most; each device pixel of a board shows the board as
+// it is drawn at the device pixels of its place, and a pointer on a device
+// pixel lands on the board pixel laid out there, so a click is always taken
+// by the square the player sees under the pointer.
 #include <QApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -11,9 +11,11 @@
 #include <cmath>
 #include <vector>
 
+#include "SameImage.h"
 #include "WindowTest.h"
 #include "render/BoardGeometry.h"
 #include "render/DevicePixelAxis.h"
+#include "ui/CursorRing.h"
 #include "ui/PointerFeedback.h"
 
 namespace seawrangler::test {
@@ -110,29 +112,24 @@ TEST_F(ScaledWindowTest, GridLinesAreEquallyThickAndSquaresAlmostEqual) {
 }
 
 // The whole window is grabbed, so the boards lie at fractional device
-// positions, as on the screen (373 x 1.25 = 466.25).
-TEST_F(ScaledWindowTest, EachDevicePixelShowsOneBoardPixelUnblended) {
+// positions, as on the screen (373 x 1.25 = 466.25): each device pixel shows
+// the board drawn at the device pixels of its place, the keyboard's cursor too.
+TEST_F(ScaledWindowTest, EachDevicePixelShowsTheBoardDrawnForIt) {
     ClickSquare(Window().picUser(), {5, 5});  // arrows and a piece: fine detail
-    const QImage shown = Window().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (PictureBox* box : {Window().picUser(), Window().picComputer()}) {
+    PressKey(Qt::Key_Right);                  // the user's cursor to F5, shown
+    ASSERT_TRUE(Window().picUser()->CursorShown());
+    for (BoardBox* box : {Window().picUser(), Window().picComputer()}) {
         SCOPED_TRACE(box->objectName().toStdString());
-        const QImage board = box == Window().picUser() ? UserPicture().Image() : ComputerPicture().Image();
-        const QPointF start = DeviceStart(*box, scale_);
-        const DevicePixelAxis across(board.width(), start.x(), scale_);
-        const DevicePixelAxis down(board.height(), start.y(), scale_);
-        // Qt paints a control on the device pixels within its edges rounded
-        // to whole device pixels, so a picture ending at 391.25 loses pixel 391.
-        const QPoint beyond(std::lround(start.x() + board.width() * scale_),
-                            std::lround(start.y() + board.height() * scale_));
-        int wrong = 0;
-        QPoint firstWrong;
-        for (int y = down.FirstDevicePixel(0); y < beyond.y(); ++y) {
-            for (int x = across.FirstDevicePixel(0); x < beyond.x(); ++x) {
-                if (shown.pixel(x, y) == board.pixel(across.PixelAt(x), down.PixelAt(y))) continue;
-                if (wrong++ == 0) firstWrong = {x, y};
-            }
+        const QImage shown = ShownPicturePixels(*box);
+        QImage drawn = PictureAsShown(*box, box->ShownPicture());
+        if (box->CursorShown()) {
+            EXPECT_NE(shown, drawn) << "the cursor's ring is shown over the picture";
+            const QPointF start = DeviceStart(*box, scale_);
+            const DevicePixelAxis across(kBoardPixels, start.x(), scale_);
+            const DevicePixelAxis down(kBoardPixels, start.y(), scale_);
+            drawn = WithCursorRing(drawn, box->CursorSquare(), across, down);
         }
-        EXPECT_EQ(wrong, 0) << "first at device pixel " << firstWrong.x() << ',' << firstWrong.y();
+        EXPECT_TRUE(SameImage(shown, drawn));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <vector>
 
+#include "SameImage.h"
 #include "WindowTest.h"
 #include "render/BoardDrawing.h"
 #include "render/MessagePanelDrawing.h"
@@ -37,8 +38,6 @@ std::vector<Coord> OpenWaterOfTestFleet() {
     return squares;
 }
 
-// What a control puts on the screen, in one format with the pictures.
-constexpr QImage::Format kScreen = QImage::Format_RGB32;
 QImage Shown(const PictureBox* box) { return ShownPicturePixels(*box); }
 
 class WholeGameTest : public WindowTest {
@@ -79,8 +78,10 @@ protected:
     // What a board shows on the screen is its picture and nothing else: no
     // keyboard cursor over it.
     void ExpectOnlyThePictureShown() {
-        EXPECT_EQ(Shown(Window().picUser()), UserPicture().Image().convertToFormat(kScreen));
-        EXPECT_EQ(Shown(Window().picComputer()), ComputerPicture().Image().convertToFormat(kScreen));
+        EXPECT_TRUE(SameImage(Shown(Window().picUser()),
+                              PictureAsShown(*Window().picUser(), UserPicture())));
+        EXPECT_TRUE(SameImage(Shown(Window().picComputer()),
+                              PictureAsShown(*Window().picComputer(), ComputerPicture())));
     }
 
     void PlayToThePlayersWin(bool byKeys);
@@ -156,7 +157,8 @@ void WholeGameTest::PlayToThePlayersWin(bool byKeys) {
     }
     ExpectBoards(user, computer);
     if (byKeys) {
-        EXPECT_NE(Shown(Window().picComputer()), ComputerPicture().Image().convertToFormat(kScreen))
+        EXPECT_NE(Shown(Window().picComputer()),
+                  PictureAsShown(*Window().picComputer(), ComputerPicture()))
             << "no cursor on the computer's board";
     }
     ExpectNothingHappensAnyMore();

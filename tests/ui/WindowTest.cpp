@@ -18,8 +18,6 @@ namespace seawrangler::test {
 
 namespace {
 
-// Bounds only: the offscreen platform answers at once.
-constexpr int kWindowTimeout = ScaledMilliseconds(5000);
 constexpr int kEventLoopTimeout = ScaledMilliseconds(5000);
 
 }  // namespace
@@ -138,21 +136,50 @@ int RunEventLoop(const std::function<void()>& action) {
 
 QPoint SquareCentre(Coord square) { return SquareTopLeft(square) + QPoint(kTile / 2, kTile / 2); }
 
+namespace {
+
+// Where an area's picture lies among the window's device pixels.
+struct AreaOnDevice {
+    DevicePixelAxis across;
+    DevicePixelAxis down;
+    // Qt paints a control on the device pixels within its edges rounded to
+    // whole device pixels, so a picture ending at 391.25 loses pixel 391;
+    // and a picture larger than the area is cut off by its frame.
+    QRect painted;
+};
+
+QPoint NearestDevicePixel(QPoint logical, qreal scale) {
+    return {static_cast<int>(std::lround(logical.x() * scale)),
+            static_cast<int>(std::lround(logical.y() * scale))};
+}
+
+AreaOnDevice OnDevice(const PictureBox& box, const Picture& picture) {
+    const qreal scale = box.devicePixelRatioF();
+    const QPoint contents = box.mapTo(box.window(), box.contentsRect().topLeft());
+    const QPointF start = QPointF(contents) * scale;
+    AreaOnDevice area{DevicePixelAxis(picture.Width(), start.x(), scale),
+                      DevicePixelAxis(picture.Height(), start.y(), scale), QRect()};
+    const QPoint first(area.across.FirstDevicePixel(0), area.down.FirstDevicePixel(0));
+    const QSize shown = picture.Image().size().boundedTo(box.contentsRect().size());
+    const QPoint beyond =
+        NearestDevicePixel(contents + QPoint(shown.width(), shown.height()), scale);
+    area.painted = QRect(first, beyond - QPoint(1, 1));
+    return area;
+}
+
+}  // namespace
+
 QImage ShownPicturePixels(const PictureBox& box) {
     const QImage screen = box.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const qreal scale = box.devicePixelRatioF();
-    const QPointF start = QPointF(box.mapTo(box.window(), box.contentsRect().topLeft())) * scale;
-    const Picture& picture = box.ShownPicture();
-    const DevicePixelAxis across(picture.Width(), start.x(), scale);
-    const DevicePixelAxis down(picture.Height(), start.y(), scale);
-    QImage shown(picture.Width(), picture.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            const QPoint begins(across.FirstDevicePixel(x), down.FirstDevicePixel(y));
-            shown.setPixel(x, y, screen.pixel(begins));
-        }
-    }
-    return shown;
+    return screen.copy(OnDevice(box, box.ShownPicture()).painted);
+}
+
+QImage PictureAsShown(const PictureBox& box, const Picture& picture) {
+    const AreaOnDevice area = OnDevice(box, picture);
+    const QImage image = box.devicePixelRatioF() == 1 ? picture.Image()
+                                                      : picture.OnDevice(area.across, area.down);
+    return image.convertToFormat(QImage::Format_RGB32)
+        .copy(QRect(QPoint(0, 0), area.painted.size()));
 }
 
 Picture Detached(const Picture& picture) {

@@ -17,6 +17,7 @@
 
 #include "ScriptedFleets.h"
 #include "ScriptedRandom.h"
+#include "TestTime.h"
 #include "TestPrinting.h"
 #include "core/Coord.h"
 #include "render/ImageHolders.h"
@@ -27,6 +28,10 @@
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace seawrangler::test {
+
+// How long the window may take to appear, move or take focus. A bound only:
+// the offscreen platform answers at once.
+constexpr int kWindowTimeout = ScaledMilliseconds(5000);
 
 // The draw that gives the first shot to the player, or to the computer.
 inline constexpr float kPlayerFirst = 0.9f;
@@ -114,11 +119,16 @@ int RunEventLoop(const std::function<void()>& action);
 // The middle of a square of a board picture.
 QPoint SquareCentre(Coord square);
 
-// What a picture area shows on the screen, one pixel for each of its
-// picture's pixels: on a scaled display, the device pixel where the picture
-// pixel begins, from a grab of the whole window, which paints the area at its
-// place among the window's device pixels as the screen does.
+// What a picture area shows on the screen, in Format_RGB32: on a scaled
+// display its device pixels, from the first showing the picture to the last
+// the area paints, from a grab of the whole window, which paints the area at
+// its place among the window's device pixels as the screen does.
 QImage ShownPicturePixels(const PictureBox& box);
+
+// picture as a picture area shows it, in the same format and extent: its
+// image, or on a scaled display, the picture drawn at the area's device
+// pixels; as much as fits the area.
+QImage PictureAsShown(const PictureBox& box, const Picture& picture);
 
 // A copy of a window's picture that presents nowhere, to draw the
 // expected next state on.

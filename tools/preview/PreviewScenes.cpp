@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "art/ExplosionArt.h"
 #include "core/Board.h"
 #include "core/Coord.h"
 #include "core/Fleet.h"
@@ -104,7 +105,7 @@ Picture PlacementBoard(ImageHolders& holders) {
 // one square per refresh. Row 6: the fire tile.
 Picture ExplosionBoard(ImageHolders& holders) {
     Picture picture = EmptyBoard(holders, kindWater);
-    for (int frame = 1; frame <= kExplosionFrames; ++frame) {
+    for (int frame = 1; frame <= art::kExplosionFrames; ++frame) {
         PaintSprite(picture, {frame, 2}, holders.picExplosion, kTile * (frame - 1));
     }
     Picture scratch = picture;
@@ -163,13 +164,13 @@ std::vector<QImage> SquaresFrom(const Picture& picture, Coord first, Direction d
 
 std::vector<Scene> BoardScenes(ImageHolders& holders) {
     return {
-        {"user-empty", EmptyBoard(holders, kindWater).Image()},
-        {"computer-unknown", EmptyBoard(holders, kindUnknown).Image()},
-        {"ships-normal", ShipsBoard(holders, false).Image()},
-        {"ships-grayed", ShipsBoard(holders, true).Image()},
-        {"placement-anchors", PlacementBoard(holders).Image()},
-        {"explosion", ExplosionBoard(holders).Image()},
-        {"crosshair", CrosshairBoard(holders).Image()},
+        {"user-empty", EmptyBoard(holders, kindWater)},
+        {"computer-unknown", EmptyBoard(holders, kindUnknown)},
+        {"ships-normal", ShipsBoard(holders, false)},
+        {"ships-grayed", ShipsBoard(holders, true)},
+        {"placement-anchors", PlacementBoard(holders)},
+        {"explosion", ExplosionBoard(holders)},
+        {"crosshair", CrosshairBoard(holders)},
     };
 }
 
@@ -193,9 +194,9 @@ std::vector<TileRow> TileRows(ImageHolders& holders) {
         {"length 3 down to the bottom edge", SquaresFrom(ships, {10, 8}, Direction::Down, 3)},
         {"a lone ship square", {SquareImage(ships, kLoneSquare)}},
         {"explosion frames alone",
-         SquaresFrom(explosion, {1, 2}, Direction::Right, kExplosionFrames)},
+         SquaresFrom(explosion, {1, 2}, Direction::Right, art::kExplosionFrames)},
         {"explosion building up",
-         SquaresFrom(explosion, {1, 4}, Direction::Right, kExplosionFrames)},
+         SquaresFrom(explosion, {1, 4}, Direction::Right, art::kExplosionFrames)},
         {"crosshair over water, over unknown",
          {SquareImage(crosshair, {4, 3}), SquareImage(crosshair, {7, 6})}},
     };

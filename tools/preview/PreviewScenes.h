@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "render/ImageHolders.h"
+#include "render/Picture.h"
 
 namespace seawrangler::preview {
 
 struct Scene {
     QString name;  // the file name without extension
-    QImage image;
+    Picture picture;
 };
 
 // Every board picture of the preview, in the order they are listed.

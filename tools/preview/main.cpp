@@ -8,7 +8,6 @@
 #include "ArtSizesSheet.h"
 #include "ContactSheet.h"
 #include "PreviewScenes.h"
-#include "render/DeviceImage.h"
 #include "render/DevicePixelAxis.h"
 #include "render/ImageHolders.h"
 
@@ -18,16 +17,16 @@ constexpr int kContactScale = 4;
 // The sizes of square at 1x, at 1.5x (where squares are 36 or 37 pixels) and at 2x.
 const std::vector<int> kArtSizes{24, 36, 37, 48};
 
-// The scales a board is also shown at, as a scaled screen shows it now.
+// The scales a board is also shown at, drawn for a scaled screen's pixels.
 struct DisplayScale {
     const char* suffix;
     double scale;
 };
 const DisplayScale kDisplayScales[] = {{"at-1.5x", 1.5}, {"at-2x", 2}};
 
-QImage OnScaledDisplay(const QImage& board, double scale) {
-    return seawrangler::DeviceImage(board, seawrangler::DevicePixelAxis(board.width(), 0, scale),
-                                    seawrangler::DevicePixelAxis(board.height(), 0, scale));
+QImage OnScaledDisplay(const seawrangler::Picture& board, double scale) {
+    return board.OnDevice(seawrangler::DevicePixelAxis(board.Width(), 0, scale),
+                          seawrangler::DevicePixelAxis(board.Height(), 0, scale));
 }
 
 bool Save(const QImage& image, const QDir& dir, const QString& name) {
@@ -57,9 +56,9 @@ int main(int argc, char** argv) {
     seawrangler::ImageHolders holders = seawrangler::LoadImageHolders();
     bool ok = true;
     for (const auto& scene : seawrangler::preview::BoardScenes(holders)) {
-        ok &= Save(scene.image, dir, scene.name);
+        ok &= Save(scene.picture.Image(), dir, scene.name);
         for (const DisplayScale& display : kDisplayScales) {
-            ok &= Save(OnScaledDisplay(scene.image, display.scale), dir,
+            ok &= Save(OnScaledDisplay(scene.picture, display.scale), dir,
                        scene.name + '-' + display.suffix);
         }
     }
