@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""The text in the game's pictures drawn by the font at the device pixels
+of headless sway's output at scale 2, not enlarged from scale 1: in the
+board letters and numbers of both boards and in the message panel's first
+line, some 2 x 2 cell of device pixels, counted from the picture's first,
+holds more than one colour. Qt's own text, the maker's link, shows that the
+check tells sharp text where there is some.
+    sway_sharp_text.py <seawrangler> <assets dir>"""
+import sys
+
+from device_pixels import enlarged
+from game_window import GameProcess, check
+from sway_fullscreen import APP_ID
+from sway_scaled import COMPUTER, OUTPUT_MODE, USER, ScaledGame
+from virtual_pointer import VirtualPointer
+from wayland_compositor import Sway, failure_report
+
+SCALE = 2
+# The message panel in the client area, and the frame Qt draws inside it:
+# the picture lies within, its first line of text at the top.
+MESSAGE_PANEL = (38, 305, 610, 57)
+PANEL_FRAME = 2
+FIRST_LINE_HEIGHT = 20
+
+
+def text_areas(window):
+    """{what: (left, top, width, height)} of each strip of text at device
+    pixels of the output, the pictures' and the link's."""
+    areas = {}
+    for board, name in ((USER, "the player's board"), (COMPUTER, "the computer's board")):
+        grid = window.grids[board]
+        areas[f"{name}'s letters"] = grid.letter_band()
+        areas[f"{name}'s numbers"] = grid.number_band()
+    left, top, width, _ = MESSAGE_PANEL
+    areas["the message panel's first line"] = tuple(SCALE * length for length in (
+        window.client[0] + left + PANEL_FRAME, window.client[1] + top + PANEL_FRAME,
+        width - 2 * PANEL_FRAME, FIRST_LINE_HEIGHT))
+    return areas
+
+
+def play(window):
+    window.wait_for_start()
+    check(window.scale == SCALE, f"the output's scale is {window.scale}, not {SCALE}")
+    link = window.link_label()
+    check(not enlarged(link, (0, 0, link.width, link.height), SCALE),
+          "even Qt's own text, the maker's link, looks enlarged: the check cannot tell here")
+    shot = window.shot()
+    blocky = [what for what, area in text_areas(window).items()
+              if enlarged(shot, area, SCALE)]
+    check(not blocky, f"at scale {SCALE} nothing finer than {SCALE} x {SCALE} blocks in "
+                      + ", ".join(blocky))
+
+
+def main():
+    game_path, assets = sys.argv[1:3]
+    with (Sway(f"mode {OUTPUT_MODE} scale {SCALE}") as sway,
+          VirtualPointer(sway.socket) as pointer,
+          GameProcess(game_path, sway.client_environment()) as game):
+        window = ScaledGame(sway, game, assets, pointer)
+        with failure_report("sway_sharp_text", sway, game, window.shot):
+            play(window)
+            sway.command(f"[app_id={APP_ID}] kill")
+            game.expect_exit(0)
+    print(f"passed: the pictures' text drawn at the device pixels of scale {SCALE}")
+
+
+if __name__ == "__main__":
+    main()
