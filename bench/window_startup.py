@@ -23,7 +23,7 @@ from private_desktop import PrivateDesktop
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import desktop  # noqa: E402
 
-RUNS = 15
+RUNS = 40
 WARM_UP_RUNS = 2        # fill the caches of fonts and files first
 SETTLE_SECONDS = 0.5    # memory is read this long after the first frame
 TIMEOUT = 10
