@@ -48,8 +48,8 @@ class BoardGrid:
     def square(self, square):
         """(left, top, width, height) of a square, column and row from 1,
         inside its lines."""
-        (x, y) = square
-        left, top = (sum(self.columns[x]), sum(self.rows[y]))
+        x, y = square
+        left, top = sum(self.columns[x]), sum(self.rows[y])  # just past the lines before it
         return left, top, self.columns[x + 1][0] - left, self.rows[y + 1][0] - top
 
     def centre(self, square):

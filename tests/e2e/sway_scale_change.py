@@ -10,7 +10,7 @@ import sys
 
 import desktop
 from device_pixels import enlarged
-from game_window import HANDLED_TIMEOUT, LBL_LINK, GameProcess, check
+from game_window import HANDLED_TIMEOUT, GameProcess, check
 from sway_fullscreen import APP_ID
 from sway_scaled import OUTPUT_MODE, ScaledGame
 from virtual_pointer import VirtualPointer

@@ -148,7 +148,7 @@ class ScaledGame(SwayGame):
     def fire(self, square, point=None):
         """A shot at the square by a click at its centre, or at point, a
         device pixel of it: that square must change, and no other square
-        that no shot has reached yet. Returns what the square shows."""
+        that no shot has reached yet."""
         before = self.tiles(COMPUTER)
         self.click_square(COMPUTER, square, point)
         after = self.tiles(COMPUTER)
@@ -160,7 +160,6 @@ class ScaledGame(SwayGame):
         check(not moved, f"a click at device pixel {at} of {square} at scale {self.scale} "
                          f"changed {moved}")
         self.fired.add(square)
-        return after[square]
 
     def wait_for_start(self):
         """The window, and its boards drawn."""

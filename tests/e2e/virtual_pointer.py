@@ -7,7 +7,6 @@ mouse. Each request returns once the compositor has handled it.
         pointer.click_at(x, y, width, height)  # x of width across the layout"""
 import socket
 import struct
-
 import time
 
 from time_scale import scaled
