@@ -8,13 +8,9 @@ centres, and shots at the computer's squares by clicks at a centre or at the
 first or last device pixel inside a square: each changes the square drawn
 under the pointer, and no other.
     sway_scale_2.py <seawrangler> <assets dir>"""
-import sys
-
-from game_window import CLIENT_HEIGHT, CLIENT_WIDTH, GameProcess, check
-from sway_fullscreen import APP_ID, content
-from sway_scaled import COMPUTER, OUTPUT_MODE, ScaledGame
-from virtual_pointer import VirtualPointer
-from wayland_compositor import Sway, failure_report
+from game_window import CLIENT_HEIGHT, CLIENT_WIDTH, check
+from sway_fullscreen import content
+from sway_scaled import COMPUTER, OUTPUT_MODE, run_scaled
 
 SCALE = 2
 # Where in a square (left, top, width, height) a click aims.
@@ -46,14 +42,7 @@ def play(window):
 
 
 def main():
-    game_path, assets = sys.argv[1:3]
-    with (Sway(f"mode {OUTPUT_MODE} scale {SCALE}") as sway, VirtualPointer(sway.socket) as pointer,
-          GameProcess(game_path, sway.client_environment()) as game):
-        window = ScaledGame(sway, game, assets, pointer)
-        with failure_report("sway_scale_2", sway, game, window.shot):
-            play(window)
-            sway.command(f"[app_id={APP_ID}] kill")
-            game.expect_exit(0)
+    run_scaled("sway_scale_2", f"mode {OUTPUT_MODE} scale {SCALE}", play)
     print(f"passed: the boards at scale {SCALE}, the fleet laid and {len(SHOTS)} shots fired "
           f"by clicks on the squares drawn")
 

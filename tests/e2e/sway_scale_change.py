@@ -6,15 +6,11 @@ new scale, every grid line as thick as the scale and squares that differ by
 one device pixel at most, and a click at a square's drawn centre shoots at
 that square. The fleet is laid by clicks at the start.
     sway_scale_change.py <seawrangler> <assets dir>"""
-import sys
-
 import desktop
 from device_pixels import enlarged
-from game_window import HANDLED_TIMEOUT, GameProcess, check
+from game_window import HANDLED_TIMEOUT, check
 from sway_fullscreen import APP_ID
-from sway_scaled import OUTPUT_MODE, ScaledGame
-from virtual_pointer import VirtualPointer
-from wayland_compositor import Sway, failure_report
+from sway_scaled import OUTPUT_MODE, run_scaled
 
 # The scale the output is given, and the square shot at after it.
 CHANGES = ((2, (4, 7)), (1, (7, 4)))
@@ -59,14 +55,7 @@ def play(window, redrawn):
 
 def main(scenario="sway_scale_change", redrawn=False):
     """scenario: the test's name, whose failure the screen is kept for."""
-    game_path, assets = sys.argv[1:3]
-    with (Sway(f"mode {OUTPUT_MODE}") as sway, VirtualPointer(sway.socket) as pointer,
-          GameProcess(game_path, sway.client_environment()) as game):
-        window = ScaledGame(sway, game, assets, pointer)
-        with failure_report(scenario, sway, game, window.shot):
-            play(window, redrawn)
-            sway.command(f"[app_id={APP_ID}] kill")
-            game.expect_exit(0)
+    run_scaled(scenario, f"mode {OUTPUT_MODE}", lambda window: play(window, redrawn))
     print("passed: the scale changed from 1 to 2 and back, the game lived on and its boards "
           "showed at each")
 

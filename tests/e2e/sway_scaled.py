@@ -4,13 +4,16 @@ found there by their grid lines, and the player's clicks by a virtual
 pointer aimed at device pixels, each returning once the window has handled
 it. Nothing here assumes the squares' pictures: a square is told only from
 what it showed before."""
+import sys
 import time
 
 import desktop
 from device_pixels import find_boards, grid_faults
 from game_window import (CLIENT_HEIGHT, HANDLED_TIMEOUT, LABEL_SETTLE, LBL_LINK, LBL_POSITION_U,
-                         SQUARES, START_TIMEOUT, SYNC_SQUARES, check, fleet_plan)
-from sway_fullscreen import SwayGame, content
+                         SQUARES, START_TIMEOUT, SYNC_SQUARES, GameProcess, check, fleet_plan)
+from sway_fullscreen import APP_ID, SwayGame, content
+from virtual_pointer import VirtualPointer
+from wayland_compositor import Sway, failure_report
 from wayland_window import expected_client_area
 
 OUTPUT_MODE = "1920x1080"  # device pixels: the window fits at scale 1 and at scale 2
@@ -165,3 +168,18 @@ class ScaledGame(SwayGame):
         """The window, and its boards drawn."""
         self.view_when(lambda view: True, "the window", START_TIMEOUT)
         self.find_grids("at the start", START_TIMEOUT)
+
+
+def run_scaled(scenario, output_settings, play):
+    """Starts sway with its output so set, a virtual pointer and the game
+    (<seawrangler> <assets dir> on the command line), has play(window) play
+    it, and ends it by sway's close request, which must end it with status
+    0. A failure keeps the screen in <scenario>-failure.png."""
+    game_path, assets = sys.argv[1:3]
+    with (Sway(output_settings) as sway, VirtualPointer(sway.socket) as pointer,
+          GameProcess(game_path, sway.client_environment()) as game):
+        window = ScaledGame(sway, game, assets, pointer)
+        with failure_report(scenario, sway, game, window.shot):
+            play(window)
+            sway.command(f"[app_id={APP_ID}] kill")
+            game.expect_exit(0)

@@ -6,14 +6,9 @@ line, some 2 x 2 cell of device pixels, counted from the picture's first,
 holds more than one colour. Qt's own text, the maker's link, shows that the
 check tells sharp text where there is some.
     sway_sharp_text.py <seawrangler> <assets dir>"""
-import sys
-
 from device_pixels import enlarged
-from game_window import GameProcess, check
-from sway_fullscreen import APP_ID
-from sway_scaled import COMPUTER, OUTPUT_MODE, USER, ScaledGame
-from virtual_pointer import VirtualPointer
-from wayland_compositor import Sway, failure_report
+from game_window import check
+from sway_scaled import COMPUTER, OUTPUT_MODE, USER, run_scaled
 
 SCALE = 2
 # The message panel in the client area, and the frame Qt draws inside it:
@@ -52,15 +47,7 @@ def play(window):
 
 
 def main():
-    game_path, assets = sys.argv[1:3]
-    with (Sway(f"mode {OUTPUT_MODE} scale {SCALE}") as sway,
-          VirtualPointer(sway.socket) as pointer,
-          GameProcess(game_path, sway.client_environment()) as game):
-        window = ScaledGame(sway, game, assets, pointer)
-        with failure_report("sway_sharp_text", sway, game, window.shot):
-            play(window)
-            sway.command(f"[app_id={APP_ID}] kill")
-            game.expect_exit(0)
+    run_scaled("sway_sharp_text", f"mode {OUTPUT_MODE} scale {SCALE}", play)
     print(f"passed: the pictures' text drawn at the device pixels of scale {SCALE}")
 
 
