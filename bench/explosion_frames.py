@@ -8,7 +8,6 @@ and each change of it is a frame that arrived. Prints, at each scale, the
 median over the hits of each frame's interval after the one before.
     explosion_frames.py <seawrangler> [--scale S ...] [--hits N]"""
 import argparse
-import math
 import os
 import statistics
 import subprocess
@@ -27,7 +26,6 @@ from game_window import (CAPTION, CLIENT_HEIGHT, CLIENT_WIDTH, EXPLOSION_FRAMES,
 
 SCALES = (1, 2, 3)
 HITS = 6
-SCREEN = (1024, 768)  # at scale 1
 TIMEOUT = 10  # seconds for the window to answer
 WATCH_SECONDS = 2.0  # the nine frames take about half a second
 SETTLED_SECONDS = 0.3  # after the last frame, nothing more is drawn on the square
@@ -78,12 +76,12 @@ class ScaledWindow:
         takes the mark away: the square as it was is no frame."""
         before = self.square(COMPUTER, square)
         self.pointer(COMPUTER, square)
-        aimed = self.changed(COMPUTER, square, before, f"the crosshair on {square}")
-        desktop.xdotool("mousedown", LEFT_BUTTON)
         try:
-            shown = self.changed(COMPUTER, square, aimed, f"the press's mark on {square}")
+            aimed = self.changed(COMPUTER, square, before, f"the crosshair on {square}")
         except AssertionError:
-            return None
+            return None  # no aiming once the game is over
+        desktop.xdotool("mousedown", LEFT_BUTTON)
+        shown = self.changed(COMPUTER, square, aimed, f"the press's mark on {square}")
         released = time.perf_counter()
         desktop.xdotool("mouseup", LEFT_BUTTON)
         changes, last_change = [], released
@@ -119,10 +117,9 @@ def watch_hits(window, hits):
 def measure(game, scale, hits):
     with tempfile.TemporaryDirectory() as work:
         os.chmod(work, 0o700)
-        screen = tuple(math.ceil(length * scale) for length in SCREEN)
-        with PrivateDesktop(work, *screen) as env:
+        with PrivateDesktop(work, scale) as env:
             # A desktop without sound: the frames are the window's alone.
-            env.update(QT_SCALE_FACTOR=str(scale), PULSE_SERVER=f"unix:{work}/no-sound-server")
+            env["PULSE_SERVER"] = f"unix:{work}/no-sound-server"
             process = subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
             try:

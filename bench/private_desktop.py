@@ -1,11 +1,19 @@
 """A desktop of the benchmark's own for the window benchmarks: an X server
-(Xvfb) with a screen of the size asked for, and a session bus, with the
-environment a desktop session gives its programs; the game asks the bus for
-its answer before it starts. Both stop when the block ends.
-    with PrivateDesktop(work, 1024, 768) as env:
+(Xvfb) and a session bus, with the environment a desktop session gives its
+programs at a scale (QT_SCALE_FACTOR), the screen scaled alike; the game
+asks the bus for its answer before it starts. Both stop when the block ends.
+    with PrivateDesktop(work, scale) as env:
         subprocess.Popen([program], env=env)"""
+import math
 import os
 import subprocess
+
+SCREEN = (1024, 768)  # at scale 1, with room for the game's window
+
+
+def device_size(size, scale):
+    """A size in pixels at scale 1 as device pixels at the scale, whole."""
+    return tuple(math.ceil(length * scale) for length in size)
 
 
 def _start_x_server(work, width, height):
@@ -42,12 +50,14 @@ class PrivateDesktop:
     process's DISPLAY names the X server too, for the screen reading of the
     end-to-end tests (desktop.Display)."""
 
-    def __init__(self, work, width, height):
-        self._work, self._size = work, (width, height)
+    def __init__(self, work, scale):
+        self._work, self._scale = work, scale
         self._processes = []
 
     def __enter__(self):
-        server, env = _start_x_server(self._work, *self._size)
+        server, env = _start_x_server(self._work, *device_size(SCREEN, self._scale))
+        if self._scale != 1:
+            env["QT_SCALE_FACTOR"] = f"{self._scale:g}"
         self._processes.append(server)
         try:
             self._processes.insert(0, _start_session_bus(env))

@@ -8,7 +8,6 @@ the screen and what is watched of it scaled alike).
     window_startup.py <seawrangler> <seawrangler-bare-window> [runs]
                       [--scale S ...]"""
 import argparse
-import math
 import os
 import signal
 import statistics
@@ -17,7 +16,7 @@ import sys
 import tempfile
 import time
 
-from private_desktop import PrivateDesktop
+from private_desktop import PrivateDesktop, device_size
 
 # The screen reading of the end-to-end tests.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
@@ -27,14 +26,9 @@ RUNS = 40
 WARM_UP_RUNS = 2        # fill the caches of fonts and files first
 SETTLE_SECONDS = 0.5    # memory is read this long after the first frame
 TIMEOUT = 10
-SCREEN = (1024, 768)    # at scale 1
 # A strip at the top of the screen, at scale 1: the menu bar of either
 # window, on the black root of a screen without a window manager.
 STRIP = (698, 8)
-
-
-def device_size(size, scale):
-    return tuple(math.ceil(length * scale) for length in size)
 
 
 class Screen:
@@ -78,9 +72,7 @@ def measure(game, bare, runs, scale):
     """[(game's, bare window's measures)], a pair a run, at the scale."""
     with tempfile.TemporaryDirectory() as work:
         os.chmod(work, 0o700)
-        with PrivateDesktop(work, *device_size(SCREEN, scale)) as env:
-            if scale != 1:
-                env["QT_SCALE_FACTOR"] = str(scale)
+        with PrivateDesktop(work, scale) as env:
             screen = Screen(scale)
             pairs = []
             for run in range(WARM_UP_RUNS + runs):

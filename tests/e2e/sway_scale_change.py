@@ -7,7 +7,6 @@ one device pixel at most, and a click at a square's drawn centre shoots at
 that square. The fleet is laid by clicks at the start.
     sway_scale_change.py <seawrangler> <assets dir>"""
 import desktop
-from device_pixels import enlarged
 from game_window import HANDLED_TIMEOUT, check
 from sway_fullscreen import APP_ID
 from sway_scaled import OUTPUT_MODE, run_scaled
@@ -23,10 +22,9 @@ def link_drawn_for(window, scale, link_at_1):
     changes: at 1 as it was at the start, at 2 finer than its pixels
     doubled. The grid looks the same when sway enlarges or shrinks a frame
     drawn for the other scale."""
-    link = window.link_label()
     if scale == 1:
-        return link.rows == link_at_1
-    return not enlarged(link, (0, 0, link.width, link.height), scale)
+        return window.link_label().rows == link_at_1
+    return window.link_drawn_fine()
 
 
 def play(window, redrawn):

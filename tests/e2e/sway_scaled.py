@@ -8,7 +8,7 @@ import sys
 import time
 
 import desktop
-from device_pixels import find_boards, grid_faults
+from device_pixels import enlarged, find_boards, grid_faults
 from game_window import (CLIENT_HEIGHT, HANDLED_TIMEOUT, LABEL_SETTLE, LBL_LINK, LBL_POSITION_U,
                          SQUARES, START_TIMEOUT, SYNC_SQUARES, GameProcess, check, fleet_plan)
 from sway_fullscreen import APP_ID, SwayGame, content
@@ -102,6 +102,12 @@ class ScaledGame(SwayGame):
         """The maker's link, text that Qt draws and that never changes."""
         return self.sway.grab(self.client[0] + LBL_LINK[0], self.client[1] + LBL_LINK[1],
                               *LBL_LINK[2:], self.scale)
+
+    def link_drawn_fine(self):
+        """Whether the link shows finer than its pixels enlarged by the
+        output's scale: Qt drew it at the scale's device pixels."""
+        link = self.link_label()
+        return not enlarged(link, (0, 0, link.width, link.height), self.scale)
 
     def _steady_label(self):
         first = self.position_label()

@@ -19,8 +19,8 @@ FIRST_LINE_HEIGHT = 20
 
 
 def text_areas(window):
-    """{what: (left, top, width, height)} of each strip of text at device
-    pixels of the output, the pictures' and the link's."""
+    """{what: (left, top, width, height)} of each strip of the pictures'
+    text, at device pixels of the output."""
     areas = {}
     for board, name in ((USER, "the player's board"), (COMPUTER, "the computer's board")):
         grid = window.grids[board]
@@ -36,8 +36,7 @@ def text_areas(window):
 def play(window):
     window.wait_for_start()
     check(window.scale == SCALE, f"the output's scale is {window.scale}, not {SCALE}")
-    link = window.link_label()
-    check(not enlarged(link, (0, 0, link.width, link.height), SCALE),
+    check(window.link_drawn_fine(),
           "even Qt's own text, the maker's link, looks enlarged: the check cannot tell here")
     shot = window.shot()
     blocky = [what for what, area in text_areas(window).items()
