@@ -105,9 +105,9 @@ class ScaledGame(SwayGame):
 
     def link_drawn_fine(self):
         """Whether the link shows finer than its pixels enlarged by the
-        output's scale: Qt drew it at the scale's device pixels."""
+        output's scale, a whole one: Qt drew it at the scale's device pixels."""
         link = self.link_label()
-        return not enlarged(link, (0, 0, link.width, link.height), self.scale)
+        return not enlarged(link, (0, 0, link.width, link.height), round(self.scale))
 
     def _steady_label(self):
         first = self.position_label()
