@@ -13,6 +13,7 @@ from time_scale import scaled
 
 ANSWER_TIMEOUT = scaled(5)  # seconds for the compositor to answer
 MANAGER_INTERFACE = "zwlr_virtual_pointer_manager_v1"
+MANAGER_VERSION = 1  # all that is asked of it
 DISPLAY_ID, REGISTRY_ID = 1, 2  # the display's id is fixed; the registry's is the first free
 # The opcodes of the requests and events used, by interface.
 DISPLAY_SYNC, DISPLAY_GET_REGISTRY = 0, 1
@@ -21,11 +22,13 @@ REGISTRY_BIND = 0
 REGISTRY_GLOBAL = 0
 CALLBACK_DONE = 0
 MANAGER_CREATE_VIRTUAL_POINTER = 0
-POINTER_MOTION_ABSOLUTE, POINTER_BUTTON, POINTER_FRAME, POINTER_DESTROY = 1, 2, 4, 8
+POINTER_MOTION_ABSOLUTE, POINTER_BUTTON, POINTER_FRAME = 1, 2, 4
 NO_SEAT = 0  # the compositor's default seat
 BUTTON_LEFT = 0x110  # linux/input-event-codes.h
 RELEASED, PRESSED = 0, 1
-HEADER = struct.Struct("<IHH")  # object id, opcode, size of the whole message
+# The object's id, then a word of the opcode in its low half and the whole
+# message's size in its high half, in the host's order: little-endian here.
+HEADER = struct.Struct("<IHH")
 
 
 def _uint(value):
@@ -50,15 +53,14 @@ class VirtualPointer:
         self._socket.connect(socket_path)
         self._received = b""
         self._next_id = REGISTRY_ID
-        self._globals = {}  # interface: (name, version)
+        self._globals = {}  # interface: the name it is bound by
         self._send(DISPLAY_ID, DISPLAY_GET_REGISTRY, _uint(self._new_id()))
         self._round_trip()
         if MANAGER_INTERFACE not in self._globals:
             raise RuntimeError(f"the compositor offers no {MANAGER_INTERFACE}")
-        name, _ = self._globals[MANAGER_INTERFACE]
         manager = self._new_id()
-        self._send(REGISTRY_ID, REGISTRY_BIND,
-                   _uint(name) + _string(MANAGER_INTERFACE) + _uint(1) + _uint(manager))
+        self._send(REGISTRY_ID, REGISTRY_BIND, _uint(self._globals[MANAGER_INTERFACE])
+                   + _string(MANAGER_INTERFACE) + _uint(MANAGER_VERSION) + _uint(manager))
         self._pointer = self._new_id()
         self._send(manager, MANAGER_CREATE_VIRTUAL_POINTER, _uint(NO_SEAT) + _uint(self._pointer))
         self._round_trip()
@@ -120,8 +122,8 @@ class VirtualPointer:
                                    f"(error {code}): {message}")
             if object_id == REGISTRY_ID and opcode == REGISTRY_GLOBAL:
                 name, = struct.unpack_from("<I", body)
-                interface, at = _read_string(body, 4)
-                self._globals[interface] = (name, struct.unpack_from("<I", body, at)[0])
+                interface, _ = _read_string(body, 4)
+                self._globals[interface] = name
 
     def _next_event(self):
         while True:
