@@ -20,9 +20,8 @@ from private_desktop import PrivateDesktop
 # The screen reading and the board finding of the end-to-end tests.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import desktop  # noqa: E402
-from device_pixels import find_boards  # noqa: E402
-from game_window import (CAPTION, CLIENT_HEIGHT, CLIENT_WIDTH, EXPLOSION_FRAMES,  # noqa: E402
-                         SQUARES, fleet_plan)
+from game_window import EXPLOSION_FRAMES, SQUARES, fleet_plan  # noqa: E402
+from x_window_scaled import COMPUTER, USER, ScaledXWindow  # noqa: E402
 
 SCALES = (1, 2, 3)
 HITS = 6
@@ -30,31 +29,10 @@ TIMEOUT = 10  # seconds for the window to answer
 WATCH_SECONDS = 2.0  # the nine frames take about half a second
 SETTLED_SECONDS = 0.3  # after the last frame, nothing more is drawn on the square
 LEFT_BUTTON = 1
-USER, COMPUTER = 0, 1  # the boards, in the order find_boards gives them
 
 
-class ScaledWindow:
-    """The game's window on the X server at a scale: its squares' device
-    pixels, and the pointer's moves onto their middles."""
-
-    def __init__(self, scale):
-        self.display = desktop.Display()
-        window = desktop.find_window(CAPTION, TIMEOUT)
-        x, y, _, height = desktop.window_geometry(window)
-        self.area = (x, y + height - round(CLIENT_HEIGHT * scale),
-                     round(CLIENT_WIDTH * scale), round(CLIENT_HEIGHT * scale))
-        self.grids = desktop.wait_until(
-            lambda: find_boards(self.display.grab(*self.area), 0, 0, scale), TIMEOUT,
-            "the boards")
-
-    def square(self, board, square):
-        left, top, width, height = self.grids[board].square(square)
-        return self.display.grab(self.area[0] + left, self.area[1] + top, width,
-                                 height).block(0, 0, width, height)
-
-    def pointer(self, board, square, *actions):
-        x, y = self.grids[board].centre(square)
-        desktop.xdotool("mousemove", self.area[0] + x, self.area[1] + y, *actions)
+class ExplosionWatch(ScaledXWindow):
+    """The game's window at a scale, played for its explosions."""
 
     def changed(self, board, square, before, what):
         """Waits until the square shows other than before; returns it."""
@@ -123,7 +101,7 @@ def measure(game, scale, hits):
             process = subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
             try:
-                return watch_hits(ScaledWindow(scale), hits)
+                return watch_hits(ExplosionWatch(scale, TIMEOUT), hits)
             finally:
                 process.terminate()
                 process.wait(TIMEOUT)
