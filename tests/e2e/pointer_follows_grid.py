@@ -7,10 +7,9 @@ centre. Before each pixel the pointer goes to a square off both lines, so
 the label must change to name the pixel's square.
     pointer_follows_grid.py <seawrangler> <assets dir> <scale>"""
 import sys
-import time
 
 import desktop
-from game_window import HANDLED_TIMEOUT, LABEL_SETTLE, SIDE, GameProcess, check
+from game_window import HANDLED_TIMEOUT, SIDE, GameProcess, check, next_label
 from time_scale import scaled
 from x_window_scaled import USER, ScaledXWindow
 
@@ -24,18 +23,10 @@ PIXEL_TIMEOUT = scaled(1)  # seconds for the label to follow one move
 def learn_labels(window, squares):
     """{square: the label naming it}, the pointer at each square's centre in
     turn, once the label has changed from the one before and holds."""
-    def steady_label():
-        first = window.position_label()
-        time.sleep(LABEL_SETTLE)
-        return first if window.position_label() == first else None
-
     labels, shown = {}, window.position_label()
     for square in squares:
         window.pointer(USER, square)
-        previous = shown
-        shown = desktop.wait_until(
-            lambda: (label := steady_label()) not in (None, previous) and label,
-            HANDLED_TIMEOUT, f"the position label to name {square}")
+        shown = next_label(window.position_label, shown, f"the position label to name {square}")
         labels[square] = shown
     return labels
 

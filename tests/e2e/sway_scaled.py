@@ -5,12 +5,12 @@ pointer aimed at device pixels, each returning once the window has handled
 it. Nothing here assumes the squares' pictures: a square is told only from
 what it showed before."""
 import sys
-import time
 
 import desktop
 from device_pixels import enlarged, find_boards, grid_faults
-from game_window import (CLIENT_HEIGHT, HANDLED_TIMEOUT, LABEL_SETTLE, LBL_LINK, LBL_POSITION_U,
-                         SQUARES, START_TIMEOUT, SYNC_SQUARES, GameProcess, check, fleet_plan)
+from game_window import (CLIENT_HEIGHT, HANDLED_TIMEOUT, LBL_LINK, LBL_POSITION_U, SQUARES,
+                         START_TIMEOUT, SYNC_SQUARES, GameProcess, check, fleet_plan, next_label,
+                         steady_label)
 from sway_fullscreen import APP_ID, SwayGame, content
 from virtual_pointer import VirtualPointer
 from wayland_compositor import Sway, failure_report
@@ -109,24 +109,16 @@ class ScaledGame(SwayGame):
         link = self.link_label()
         return not enlarged(link, (0, 0, link.width, link.height), round(self.scale))
 
-    def _steady_label(self):
-        first = self.position_label()
-        time.sleep(LABEL_SETTLE)
-        return first if self.position_label() == first else None
-
     def _learn_sync_labels(self):
         """How the label names each sync square at the output's scale, seen
         while nothing else goes on: the pointer goes to each in turn, from
         the one after where it stands, and to the first once more."""
         order = [SYNC_SQUARES[(self._sync_turn + 1 + i) % len(SYNC_SQUARES)]
                  for i in range(len(SYNC_SQUARES))]
-        labels, shown = {}, self._steady_label()
+        labels, shown = {}, steady_label(self.position_label)
         for square in (*order, order[0]):
             self.move_to(self.grids[USER].centre(square))
-            previous = shown
-            shown = desktop.wait_until(
-                lambda: (label := self._steady_label()) not in (None, previous) and label,
-                HANDLED_TIMEOUT, f"the position label to name {square}")
+            shown = next_label(self.position_label, shown, f"the position label to name {square}")
             check(labels.setdefault(square, shown) == shown,
                   "the position label named the same square in two ways")
         self._sync_turn = SYNC_SQUARES.index(order[0])
