@@ -2,10 +2,12 @@
 """Start-up of the game window beside a bare Qt window of the same size with
 the same menu bar, the toolkit's floor: the time from starting the process to
 its first frame on the screen, and its resident memory just after. Runs both
-in turn under an X server and a session bus of their own, with a desktop
-session's environment: the game asks the bus for its answer before it starts.
-QT_SCALE_FACTOR, when set, is passed on to both, on a screen as much larger.
-    window_startup.py <seawrangler> <seawrangler-bare-window> [runs]"""
+in turn, a pair a run, under an X server and a session bus of their own, with
+a desktop session's environment, at each scale asked for (QT_SCALE_FACTOR,
+the screen and what is watched of it scaled alike).
+    window_startup.py <seawrangler> <seawrangler-bare-window> [runs]
+                      [--scale S ...]"""
+import argparse
 import os
 import signal
 import statistics
@@ -14,58 +16,31 @@ import sys
 import tempfile
 import time
 
+from private_desktop import PrivateDesktop, device_size
+
 # The screen reading of the end-to-end tests.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import desktop  # noqa: E402
 
-RUNS = 15
+RUNS = 40
 WARM_UP_RUNS = 2        # fill the caches of fonts and files first
 SETTLE_SECONDS = 0.5    # memory is read this long after the first frame
 TIMEOUT = 10
-# A strip at the top of the screen: the menu bar of either window, on the
-# black root of a screen without a window manager.
-STRIP = (0, 0, 698, 8)
-BLACK = bytes(3 * STRIP[2] * STRIP[3])
+# A strip at the top of the screen, at scale 1: the menu bar of either
+# window, on the black root of a screen without a window manager.
+STRIP = (698, 8)
 
 
-SCREEN = (1024, 768)
+class Screen:
+    """The X display, and whether a window shows in the strip."""
 
+    def __init__(self, scale):
+        self.display = desktop.Display()
+        self.strip = (0, 0, *device_size(STRIP, scale))
+        self.black = bytes(3 * self.strip[2] * self.strip[3])
 
-def start_x_server(work, scale):
-    read_end, write_end = os.pipe()
-    screen = f"{round(SCREEN[0] * scale)}x{round(SCREEN[1] * scale)}x24"
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-br", "-nolisten", "tcp",
-                               "-screen", "0", screen], pass_fds=[write_end],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display:
-        number = display.readline().strip()
-    if not number:
-        raise RuntimeError("Xvfb did not start")
-    env = {
-        "PATH": os.environ["PATH"], "HOME": work, "XDG_RUNTIME_DIR": work, "LANG": "C.UTF-8",
-        "XDG_SESSION_TYPE": "x11", "DISPLAY": f":{number}",
-    }
-    if scale != 1:
-        env["QT_SCALE_FACTOR"] = os.environ["QT_SCALE_FACTOR"]
-    return server, env
-
-
-def start_session_bus(env):
-    read_end, write_end = os.pipe()
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                            f"--print-address={write_end}"], pass_fds=[write_end], env=env,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as address:
-        env["DBUS_SESSION_BUS_ADDRESS"] = address.readline().strip()
-    if not env["DBUS_SESSION_BUS_ADDRESS"]:
-        raise RuntimeError("dbus-daemon did not start")
-    return bus
-
-
-def strip_shown(display):
-    return b"".join(display.grab(*STRIP).rows) != BLACK
+    def strip_shown(self):
+        return b"".join(self.display.grab(*self.strip).rows) != self.black
 
 
 def resident_kib(pid):
@@ -76,21 +51,37 @@ def resident_kib(pid):
     raise RuntimeError("no VmRSS")
 
 
-def launch(display, program, env):
+def launch(screen, program, env):
     """(ms to the first frame, resident MiB after it)"""
     started = time.perf_counter()
     process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
-        desktop.wait_until(lambda: strip_shown(display), TIMEOUT, f"{program}'s first frame")
+        desktop.wait_until(screen.strip_shown, TIMEOUT, f"{program}'s first frame")
         first_frame = 1000 * (time.perf_counter() - started)
         time.sleep(SETTLE_SECONDS)
         memory = resident_kib(process.pid) / 1024
     finally:
         process.send_signal(signal.SIGTERM)
         process.wait(TIMEOUT)
-    desktop.wait_until(lambda: not strip_shown(display), TIMEOUT, "the window to go")
+    desktop.wait_until(lambda: not screen.strip_shown(), TIMEOUT, "the window to go")
     return first_frame, memory
+
+
+def measure(game, bare, runs, scale):
+    """[(game's, bare window's measures)], a pair a run, at the scale."""
+    with tempfile.TemporaryDirectory() as work:
+        os.chmod(work, 0o700)
+        with PrivateDesktop(work, scale) as env:
+            screen = Screen(scale)
+            pairs = []
+            for run in range(WARM_UP_RUNS + runs):
+                # In turn, so both meet the same machine.
+                bare_measured = launch(screen, bare, env)
+                game_measured = launch(screen, game, env)
+                if run >= WARM_UP_RUNS:
+                    pairs.append((game_measured, bare_measured))
+    return pairs
 
 
 def summary(name, values, unit):
@@ -98,35 +89,28 @@ def summary(name, values, unit):
             f"   min {min(values):7.1f}   max {max(values):7.1f}")
 
 
-def main():
-    game, bare = sys.argv[1:3]
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else RUNS
-    with tempfile.TemporaryDirectory() as work:
-        os.chmod(work, 0o700)
-        server, env = start_x_server(work, float(os.environ.get("QT_SCALE_FACTOR", "1")))
-        bus = start_session_bus(env)
-        os.environ["DISPLAY"] = env["DISPLAY"]
-        try:
-            display = desktop.Display()
-            results = {game: [], bare: []}
-            for run in range(WARM_UP_RUNS + runs):
-                for program in (bare, game):  # in turn, so both meet the same machine
-                    measured = launch(display, program, env)
-                    if run >= WARM_UP_RUNS:
-                        results[program].append(measured)
-        finally:
-            for process in (bus, server):
-                process.terminate()
-                process.wait()
-
-    names = {game: "game window", bare: "bare window"}
+def report(pairs, scale):
+    """Each pair's ratio is taken on its own, as both met the machine alike;
+    the median of those is the figure to compare."""
     for what, index, unit in (("first frame", 0, "ms"), ("resident", 1, "MiB")):
-        print(f"{what} ({runs} runs each):")
-        for program in (game, bare):
-            print(summary(names[program], [m[index] for m in results[program]], unit))
-        ratio = (statistics.median(m[index] for m in results[game])
-                 / statistics.median(m[index] for m in results[bare]))
-        print(f"  game / bare  {ratio:.2f}")
+        print(f"{what} at scale {scale} ({len(pairs)} pairs):")
+        print(summary("game window", [game[index] for game, _ in pairs], unit))
+        print(summary("bare window", [bare[index] for _, bare in pairs], unit))
+        ratios = [game[index] / bare[index] for game, bare in pairs]
+        print(f"  game / bare  median {statistics.median(ratios):.2f}"
+              f"   min {min(ratios):.2f}   max {max(ratios):.2f}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("game")
+    parser.add_argument("bare")
+    parser.add_argument("runs", nargs="?", type=int, default=RUNS)
+    parser.add_argument("--scale", type=float, action="append",
+                        help="a device pixel ratio to measure at, 1 unless given; repeatable")
+    arguments = parser.parse_args()
+    for scale in arguments.scale or [1]:
+        report(measure(arguments.game, arguments.bare, arguments.runs, scale), f"{scale:g}")
 
 
 if __name__ == "__main__":

@@ -46,6 +46,21 @@ def check(condition, message):
         raise AssertionError(message)
 
 
+def steady_label(grab):
+    """What grab() shows of a label when two grabs a moment apart agree, else
+    None: a compositor may be caught halfway through putting a new caption
+    on the screen."""
+    first = grab()
+    time.sleep(LABEL_SETTLE)
+    return first if grab() == first else None
+
+
+def next_label(grab, previous, what):
+    """The label once it shows steadily other than previous."""
+    return desktop.wait_until(lambda: (label := steady_label(grab)) not in (None, previous)
+                              and label, HANDLED_TIMEOUT, what)
+
+
 def fleet_plan():
     """Where the tests lay the fleet: one ship a row on rows 1, 3, 5, 7 and 9,
     each from column 1 rightwards; (anchor, arrow, the ship's squares)."""
@@ -259,24 +274,13 @@ class GameWindow:
         desktop.wait_until(lambda: self.position_label_u() == expected,
                            HANDLED_TIMEOUT, "the window to catch up with the pointer")
 
-    def _steady_label(self):
-        """The position label when two grabs a moment apart agree, else None:
-        a compositor may be caught halfway through putting a new caption on
-        the screen."""
-        first = self.position_label_u()
-        time.sleep(LABEL_SETTLE)
-        return first if self.position_label_u() == first else None
-
     def _learn_sync_labels(self):
         """How the position label names each sync square, seen while nothing
         else is going on; the pointer is left on the first."""
-        labels, shown = [], self._steady_label()
+        labels, shown = [], steady_label(self.position_label_u)
         for square in (*SYNC_SQUARES, SYNC_SQUARES[0]):
             desktop.xdotool(*desktop.move_to(*self.square_centre(PIC_USER, square)))
-            previous = shown
-            shown = desktop.wait_until(
-                lambda: (label := self._steady_label()) not in (None, previous) and label,
-                HANDLED_TIMEOUT, f"the position label to name {square}")
+            shown = next_label(self.position_label_u, shown, f"the position label to name {square}")
             labels.append(shown)
         if labels[-1] != labels[0]:
             raise AssertionError("the position label named the same square in two ways")

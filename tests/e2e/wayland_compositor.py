@@ -161,18 +161,24 @@ class Sway(_Compositor):
     same."""
 
     CONFIG = "xwayland disable\n"
+    OUTPUT = "HEADLESS-1"  # the one output's name
     KEYBOARD_LIFETIME_MS = 3_600_000
 
-    def __init__(self):
+    def __init__(self, output_settings=None):
+        """output_settings: what sway's output command sets on the output
+        from the start, e.g. "mode 1920x1080 scale 2"."""
         super().__init__()
         self._folder = None
+        self._config = self.CONFIG
+        if output_settings:
+            self._config += f"output {self.OUTPUT} {output_settings}\n"
 
     def start(self):
         as_root = os.geteuid() == 0
         self._folder = tempfile.mkdtemp(prefix="seawrangler-sway-")
         config = os.path.join(self._folder, "config")
         with open(config, "w") as f:
-            f.write(self.CONFIG)
+            f.write(self._config)
         command = ["sway", "--config", config]
         if as_root:
             nobody = pwd.getpwnam("nobody")
@@ -233,23 +239,28 @@ class Sway(_Compositor):
         return found
 
     def output_size(self):
+        """In logical pixels, which the output's scale divides its mode by."""
         output = self.message(kind="get_outputs")[0]["rect"]
         return output["width"], output["height"]
+
+    def output_scale(self):
+        return self.message(kind="get_outputs")[0]["scale"]
 
     def press_keys(self, *arguments):
         """wtype's arguments: "-k", "F2"; "-M", "alt", "g", "-m", "alt"."""
         subprocess.run(["wtype", *arguments], check=True, env=self._tool_environment())
 
     def grab(self, x, y, width, height, scale=1):
-        """A rectangle of the output, as the X tests' screen shots are; given
-        in the output's logical pixels, taken at scale pixels to each."""
-        ppm = subprocess.run(["grim", "-t", "ppm", "-s", str(scale),
+        """A rectangle of the output, as the X tests' screen shots are: given
+        in logical pixels, and shot at the scale's device pixels."""
+        ppm = subprocess.run(["grim", "-t", "ppm", "-s", f"{scale:g}",
                               "-g", f"{x},{y} {width}x{height}", "-"],
                              check=True, capture_output=True, env=self._tool_environment()).stdout
         # The size and the largest value, then after one blank the pixels.
         header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
-        width, height = scale * width, scale * height
-        if not header or (int(header[1]), int(header[2])) != (width, height):
-            raise RuntimeError(f"grim made no {width} x {height} screen shot")
+        device = round(width * scale), round(height * scale)
+        if not header or (int(header[1]), int(header[2])) != device:
+            raise RuntimeError(f"grim made no {device[0]} x {device[1]} screen shot")
+        width, height = device
         pixels, row = ppm[header.end():], 3 * width
         return desktop.Shot(width, height, [pixels[i:i + row] for i in range(0, len(pixels), row)])
