@@ -2,8 +2,9 @@
 """Start-up of the game window beside a bare Qt window of the same size with
 the same menu bar, the toolkit's floor: the time from starting the process to
 its first frame on the screen, and its resident memory just after. Runs both
-in turn under an X server and a session bus of their own, with a desktop
-session's environment: the game asks the bus for its answer before it starts.
+in turn, each first every other time, under an X server and a session bus of
+their own, with a desktop session's environment: the game asks the bus its
+questions while it starts.
     window_startup.py <seawrangler> <seawrangler-bare-window> [runs]"""
 import os
 import signal
@@ -102,7 +103,9 @@ def main():
             display = desktop.Display()
             results = {game: [], bare: []}
             for run in range(WARM_UP_RUNS + runs):
-                for program in (bare, game):  # in turn, so both meet the same machine
+                # In turn, so both meet the same machine, and each first every
+                # other time: the second of two starts came a few ms later.
+                for program in (bare, game) if run % 2 == 0 else (game, bare):
                     measured = launch(display, program, env)
                     if run >= WARM_UP_RUNS:
                         results[program].append(measured)
