@@ -202,6 +202,7 @@ BusMessageRead ReadBusMessage(std::string_view bytes) {
     read.status = Status::kMalformed;
     const auto order = static_cast<std::uint8_t>(bytes[0]);
     if ((order != kLittleEndian && order != kBigEndian) || bytes[3] != kProtocolVersion) return read;
+    // The fixed header has all arrived, so its numbers can be read.
     Reader fixed(bytes.substr(0, kFixedHeaderLength), order == kBigEndian, 4);
     const std::uint32_t bodyLength = *fixed.U32();
     fixed.U32();  // the serial, which only the bus's answers refer to

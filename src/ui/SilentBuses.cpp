@@ -48,8 +48,8 @@ std::future<bool> ProbedBeside(const std::string& address) {
     return std::async(std::launch::async, BusStaysSilent, address, kBusAnswerLimit);
 }
 
-// Nothing where the service does not run (Qt then waits for it to start,
-// without holding the window) or the session bus's word is unclear.
+// Nothing where the service does not run, which Qt asks nothing until it
+// starts, or where the session bus's word is unclear.
 const DesktopBus* SilentAccessibilityBusOfTheSession(const std::string& sessionBus) {
     const AccessibilityBusAnswer answer = AskWhereTheAccessibilityBusIs(sessionBus, kBusAnswerLimit);
     switch (answer.kind) {
