@@ -4,27 +4,38 @@
 #pragma once
 
 #include <chrono>
+#include <future>
+#include <vector>
 
 namespace seawrangler {
 
 // The bound on each of the start's waits for a bus, the only waits that may
-// take longer than a few milliseconds: two side by side before Qt starts,
-// and up to three in turn after, all before there is any window. A bus answers
-// within a millisecond when it runs, on a loaded machine within a few.
+// take longer than a few milliseconds, all before there is any window: the
+// session bus and the accessibility bus the environment names side by side,
+// then, where it names none, the session bus's word on where that bus is and
+// the bus it names, in turn. A bus answers within a millisecond when it runs,
+// on a loaded machine within a few.
 inline constexpr std::chrono::milliseconds kBusAnswerLimit{500};
 
-// Probes the session bus and the accessibility bus the environment names,
-// side by side, each for at most kBusAnswerLimit. Qt is pointed away from a
-// bus that does not answer, which is said on stderr in a line of its own;
-// the programs the game starts are still given its address. Call first in
-// main, before any thread or anything of Qt's.
-void TurnAwayFromSilentBuses();
+struct DesktopBus;
 
-// Where the environment names no accessibility bus, Qt asks the session bus
-// for its address once the service that starts it runs, and connects to it
-// on the GUI thread, the event loop running. That address is asked for and
-// probed the same way, and a silent bus turned away. Call once the
-// application object exists, before the first control.
-void TurnAwayFromASilentAccessibilityBusOfTheSession();
+class SilentBuses {
+public:
+    // Starts asking the buses that the environment names now, on a thread
+    // of its own, while the application starts. Create first in main,
+    // before any other thread or anything of Qt's.
+    SilentBuses();
+
+    // Waits for the answers, and points Qt away from each bus that did not
+    // answer, said on stderr in a line of its own; the programs the game
+    // starts are still given its address. Call once, when the application
+    // object exists (which connects to no bus) and before the first control
+    // (Qt's accessibility connects to the buses with the first that has a
+    // text).
+    void TurnQtAway();
+
+private:
+    std::future<std::vector<const DesktopBus*>> silent_;
+};
 
 }  // namespace seawrangler
