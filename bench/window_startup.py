@@ -2,9 +2,10 @@
 """Start-up of the game window beside a bare Qt window of the same size with
 the same menu bar, the toolkit's floor: the time from starting the process to
 its first frame on the screen, and its resident memory just after. Runs both
-in turn, a pair a run, each first every other time, under an X server and a session bus of their own, with
-a desktop session's environment, at each scale asked for (QT_SCALE_FACTOR,
-the screen and what is watched of it scaled alike).
+in turn, a pair a run, each first every other time, under an X server and a
+session bus of their own, with a desktop session's environment, at each
+scale asked for (QT_SCALE_FACTOR, the screen and what is watched of it
+scaled alike).
     window_startup.py <seawrangler> <seawrangler-bare-window> [runs]
                       [--scale S ...]"""
 import argparse
