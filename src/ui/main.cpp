@@ -8,7 +8,7 @@
 #include "ui/Main.h"
 #include "ui/RepeatedWarnings.h"
 #include "ui/SessionEnd.h"
-#include "ui/SilentBuses.h"
+#include "ui/buses/SilentBuses.h"
 
 namespace {
 

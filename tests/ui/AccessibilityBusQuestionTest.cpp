@@ -13,7 +13,7 @@
 #include <string>
 
 #include "TestTime.h"
-#include "ui/AccessibilityBusQuestion.h"
+#include "ui/buses/AccessibilityBusQuestion.h"
 
 namespace seawrangler::test {
 namespace {

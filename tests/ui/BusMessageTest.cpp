@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "ui/BusMessage.h"
+#include "ui/buses/BusMessage.h"
 
 namespace seawrangler::test {
 namespace {

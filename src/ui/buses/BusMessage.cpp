@@ -3,7 +3,7 @@
 // length of an array of header fields, each a code and a variant aligned to
 // 8 bytes, then the body from the next multiple of 8. Every value is aligned
 // to its size from the start of the message.
-#include "ui/BusMessage.h"
+#include "ui/buses/BusMessage.h"
 
 #include <optional>
 

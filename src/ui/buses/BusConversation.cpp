@@ -1,7 +1,7 @@
 // The handshake is D-Bus's EXTERNAL mechanism, which a local bus checks
 // against the socket's own credentials: the nul byte, AUTH with the user's
 // id, the bus's OK, then BEGIN, after which only messages pass.
-#include "ui/BusConversation.h"
+#include "ui/buses/BusConversation.h"
 
 #include <unistd.h>
 

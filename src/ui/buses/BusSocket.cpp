@@ -1,7 +1,7 @@
 // Each way is tried with a non-blocking socket, whose connect is polled up
 // to the deadline; a way whose server is not there refuses at once, and the
 // next is tried, as the bus library tries them.
-#include "ui/BusSocket.h"
+#include "ui/buses/BusSocket.h"
 
 #include <netdb.h>
 #include <poll.h>
@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/BusAddress.h"
+#include "ui/buses/BusAddress.h"
 #include "ui/PollTimeout.h"
 
 namespace seawrangler {

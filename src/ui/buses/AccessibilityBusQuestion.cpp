@@ -1,12 +1,12 @@
 // The two questions Qt's bridge asks, in its order: NameHasOwner of the
 // bus itself, then GetAddress of the service that starts the accessibility
 // bus, on a connection of the game's own that ends with the answer.
-#include "ui/AccessibilityBusQuestion.h"
+#include "ui/buses/AccessibilityBusQuestion.h"
 
 #include <optional>
 #include <variant>
 
-#include "ui/BusConversation.h"
+#include "ui/buses/BusConversation.h"
 
 namespace seawrangler {
 namespace {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/BusMessage.h"
-#include "ui/BusSocket.h"
+#include "ui/buses/BusMessage.h"
+#include "ui/buses/BusSocket.h"
 
 namespace seawrangler {
 

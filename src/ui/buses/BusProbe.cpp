@@ -4,9 +4,9 @@
 // answer (a REJECTED line listing its mechanisms) until the deadline. Any
 // answer, even a closed connection, shows a server that is running; only
 // silence counts.
-#include "ui/BusProbe.h"
+#include "ui/buses/BusProbe.h"
 
-#include "ui/BusSocket.h"
+#include "ui/buses/BusSocket.h"
 
 namespace seawrangler {
 namespace {

@@ -2,15 +2,15 @@
 // the session bus, and otherwise asks the session bus where it is; so a
 // silent accessibility bus is turned away by naming an address in its place
 // that connects nowhere, rather than by clearing the variable.
-#include "ui/SilentBuses.h"
+#include "ui/buses/SilentBuses.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "open/ChildEnvironment.h"
-#include "ui/AccessibilityBusQuestion.h"
-#include "ui/BusProbe.h"
+#include "ui/buses/AccessibilityBusQuestion.h"
+#include "ui/buses/BusProbe.h"
 
 namespace seawrangler {
 
