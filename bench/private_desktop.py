@@ -18,8 +18,11 @@ def device_size(size, scale):
 
 def _start_x_server(work, width, height):
     read_end, write_end = os.pipe()
+    # -noreset: started afresh when its last client leaves, it would turn
+    # away the next window started just then.
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-br", "-nolisten", "tcp",
-                               "-screen", "0", f"{width}x{height}x24"], pass_fds=[write_end],
+                               "-noreset", "-screen", "0", f"{width}x{height}x24"],
+                              pass_fds=[write_end],
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as display:

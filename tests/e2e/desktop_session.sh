@@ -31,12 +31,15 @@ x_socket() {
 }
 
 # The X server admits only holders of this run's cookie. It reads every
-# cookie in its file, whatever display the entry names.
+# cookie in its file, whatever display the entry names. It does not start
+# afresh when its last client leaves, as it otherwise does: a client that
+# connects just then is turned away, as a game started right after another
+# ended was, about once in five hundred.
 start_x_server() {
     cookie=$(mcookie)
     : > "$work/server.auth"
     xauth -q -f "$work/server.auth" add :0 . "$cookie"
-    Xvfb -displayfd 3 -auth "$work/server.auth" -nolisten tcp -screen 0 1024x768x24 \
+    Xvfb -displayfd 3 -auth "$work/server.auth" -nolisten tcp -noreset -screen 0 1024x768x24 \
         3> "$work/display" > "$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     wait_for test -s "$work/display"
