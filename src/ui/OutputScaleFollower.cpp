@@ -17,15 +17,26 @@ OutputScaleFollower::OutputScaleFollower(QWidget& window) : window_(window) {
     if (OnWayland()) window_.installEventFilter(this);
 }
 
-// The native window exists from the first show on, and keeps its screen.
-bool OutputScaleFollower::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::Show) {
-        QWindow* native = window_.windowHandle();
+// The window's native window exists from its first show on, and keeps its
+// screen. A renewed surface takes back its states once its first frame is
+// on the screen, after the expose that draws it.
+bool OutputScaleFollower::eventFilter(QObject* watched, QEvent* event) {
+    QWindow* native = window_.windowHandle();
+    if (watched == &window_ && event->type() == QEvent::Show) {
         connect(native, &QWindow::screenChanged, this, &OutputScaleFollower::Watch,
                 Qt::UniqueConnection);
         Watch(native->screen());
+    } else if (watched == native && event->type() == QEvent::Expose && native->isExposed()) {
+        native->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &OutputScaleFollower::RestoreStates,
+                                  Qt::QueuedConnection);
     }
     return false;
+}
+
+void OutputScaleFollower::RestoreStates() {
+    window_.setWindowState(*statesToRestore_);
+    statesToRestore_.reset();
 }
 
 // A new scale changes the output's logical size, which Qt reports as the
@@ -53,15 +64,25 @@ void OutputScaleFollower::FollowTheScale() {
     RenewSurface();
 }
 
-// Hidden first, so that the widgets let go of the old surface, and shown in
-// the state the window had: maximized or full screen it asks for that state
-// again. The compositor places it as it places a new window.
+// Hidden first, so that the widgets let go of the old surface. The new one
+// comes in the normal state and asks for a maximized or full-screen one only
+// once it shows: a window that a compositor first shows full screen has no
+// normal size there to go back to, and sway then gives it the output's.
+// The compositor places the window as it places a new one. A surface renewed
+// again before it showed keeps the states of the first.
 void OutputScaleFollower::RenewSurface() {
     const bool active = window_.isActiveWindow();
+    if (!statesToRestore_) statesToRestore_ = window_.windowState();
     window_.hide();
     window_.windowHandle()->destroy();
+    window_.setWindowState(Qt::WindowNoState);
     window_.setVisible(true);
     if (active) window_.activateWindow();
+    if (*statesToRestore_ == Qt::WindowNoState) {
+        statesToRestore_.reset();
+    } else {
+        window_.windowHandle()->installEventFilter(this);
+    }
 }
 
 }  // namespace seawrangler

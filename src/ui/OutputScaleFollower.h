@@ -9,6 +9,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <optional>
 
 class QScreen;
 class QWidget;
@@ -28,9 +29,12 @@ private:
     void Watch(QScreen* screen);
     void FollowTheScale();
     void RenewSurface();
+    void RestoreStates();
 
     QWidget& window_;
     QMetaObject::Connection screenWatch_;
+    // The window's states while its renewed surface has yet to show.
+    std::optional<Qt::WindowStates> statesToRestore_;
 };
 
 }  // namespace seawrangler

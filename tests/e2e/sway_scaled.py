@@ -33,10 +33,12 @@ class ScaledGame(SwayGame):
         """The whole output at its device pixels."""
         return self.sway.grab(0, 0, *self.sway.output_size(), self.sway.output_scale())
 
-    def find_grids(self, what, timeout=HANDLED_TIMEOUT):
+    def find_grids(self, what, timeout=HANDLED_TIMEOUT, menu_height=None):
         """Waits until both boards show whole at the output's scale with
         every line as it must be, where the window lies; fails with what is
-        wrong with them when they do not within the time."""
+        wrong with them when they do not within the time. menu_height: the
+        menu bar's, where the window is larger than the game's client area
+        and its menu bar."""
         faults = ["the boards' grids were not found"]
         self.park_pointer()
 
@@ -45,7 +47,7 @@ class ScaledGame(SwayGame):
             self.scale = self.sway.output_scale()
             view = self.view_when(lambda view: True, what)
             window = content(view)
-            self.client = expected_client_area(window, window[3] - CLIENT_HEIGHT)
+            self.client = expected_client_area(window, menu_height or window[3] - CLIENT_HEIGHT)
             self.grids = find_boards(self.shot(), *self.client, self.scale)
             faults = (grid_faults(self.grids, *self.client, self.scale) if self.grids
                       else ["the boards' grids were not found"])
