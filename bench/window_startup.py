@@ -2,9 +2,10 @@
 """Start-up of the game window beside a bare Qt window of the same size with
 the same menu bar, the toolkit's floor: the time from starting the process to
 its first frame on the screen, and its resident memory just after. Runs both
-in turn, a pair a run, under an X server and a session bus of their own, with
-a desktop session's environment, at each scale asked for (QT_SCALE_FACTOR,
-the screen and what is watched of it scaled alike).
+in turn, a pair a run, each first every other time, under an X server and a
+session bus of their own, with a desktop session's environment, at each
+scale asked for (QT_SCALE_FACTOR, the screen and what is watched of it
+scaled alike).
     window_startup.py <seawrangler> <seawrangler-bare-window> [runs]
                       [--scale S ...]"""
 import argparse
@@ -76,9 +77,14 @@ def measure(game, bare, runs, scale):
             screen = Screen(scale)
             pairs = []
             for run in range(WARM_UP_RUNS + runs):
-                # In turn, so both meet the same machine.
-                bare_measured = launch(screen, bare, env)
-                game_measured = launch(screen, game, env)
+                # In turn, so both meet the same machine, and each first every
+                # other time: the second of two starts came a few ms later.
+                if run % 2 == 0:
+                    bare_measured = launch(screen, bare, env)
+                    game_measured = launch(screen, game, env)
+                else:
+                    game_measured = launch(screen, game, env)
+                    bare_measured = launch(screen, bare, env)
                 if run >= WARM_UP_RUNS:
                     pairs.append((game_measured, bare_measured))
     return pairs

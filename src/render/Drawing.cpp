@@ -2,6 +2,7 @@
 #include "render/Drawing.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "render/TurnImage.h"
 
@@ -111,17 +112,24 @@ Stroke Moved(Stroke stroke, QPoint by) {
 // The part of a copy's content that lands in part of its rectangle, offset
 // into it. Art is drawn for whole tiles only, so part of a tile is taken as
 // its pixels at their natural size.
+CopiedContent PixelsOnly(QImage pixels) {
+    CopiedContent content;
+    content.pixels = std::move(pixels);
+    return content;
+}
+
 CopiedContent ContentPart(const CopiedContent& content, const QRect& part) {
     if (content.art) {
         const QImage tile = content.art(content.tile, content.extent, content.quarterTurns);
-        return CopiedContent{.pixels = tile.convertToFormat(QImage::Format_RGB888).copy(part)};
+        return PixelsOnly(tile.convertToFormat(QImage::Format_RGB888).copy(part));
     }
     if (content.strokes) {
-        return CopiedContent{
-            .strokes = std::make_shared<const Drawing>(content.strokes->Within(part)),
-            .extent = part.size()};
+        CopiedContent strokesPart;
+        strokesPart.strokes = std::make_shared<const Drawing>(content.strokes->Within(part));
+        strokesPart.extent = part.size();
+        return strokesPart;
     }
-    return CopiedContent{.pixels = content.pixels.copy(part)};
+    return PixelsOnly(content.pixels.copy(part));
 }
 
 // stroke with only what lies inside region; nothing when nothing does. Text

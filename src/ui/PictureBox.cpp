@@ -93,7 +93,10 @@ DevicePixelAxis PictureBox::AxisDown(int pixels) const {
 // scale it was drawn at.
 QPoint PictureBox::PicturePixel(const QMouseEvent& event) const {
     const qreal scale = Scale();
-    const QPointF inWindow = QPointF(mapTo(window(), QPoint(0, 0))) + event.position();
+    // Qt hands a widget the pointer's position, and the global one, rounded
+    // to a whole logical pixel, which at a fractional scale may be the device
+    // pixel before; the position in the window keeps the platform's fraction.
+    const QPointF inWindow = event.scenePosition();
     return {AxisAcross(picture_.Width()).PixelAt(DevicePixelUnder(inWindow.x(), scale)),
             AxisDown(picture_.Height()).PixelAt(DevicePixelUnder(inWindow.y(), scale))};
 }

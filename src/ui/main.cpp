@@ -8,7 +8,7 @@
 #include "ui/Main.h"
 #include "ui/RepeatedWarnings.h"
 #include "ui/SessionEnd.h"
-#include "ui/SilentBuses.h"
+#include "ui/buses/SilentBuses.h"
 
 namespace {
 
@@ -22,14 +22,14 @@ int RunEventLoop() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Before anything can reach for a bus: Qt's accessibility connects to
-    // the desktop's buses with the first control that has a text.
-    seawrangler::TurnAwayFromSilentBuses();
+    // Asked while the application starts, which takes longer than a bus
+    // that runs takes to answer.
+    seawrangler::SilentBuses silentBuses;
     seawrangler::HeldStartupMessages startupMessages;
     // Ties the window to its desktop entry, for the desktop's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(SEAWRANGLER_APP_ID));
     QApplication app(argc, argv);
-    seawrangler::TurnAwayFromASilentAccessibilityBusOfTheSession();
+    silentBuses.TurnQtAway();
     startupMessages.Release();
     const seawrangler::RepeatedWarnings repeatedWarnings;
     // Outlives the window, which plays through it.

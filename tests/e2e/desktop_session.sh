@@ -5,6 +5,7 @@
 # (tests/audio/sound_server.sh).
 #   start_session_environment
 #   start_x_server      sets DISPLAY and XAUTHORITY, and xvfb_pid
+#   tell_x_server       what became of the X server, after a failed run
 
 # The servers and the game find each other where a session's programs look.
 # The tests' time scale is the test's, not the session's: it stays, and so do
@@ -24,6 +25,11 @@ start_session_environment() {
     mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
+# The file-system socket of the X server on DISPLAY.
+x_socket() {
+    echo "/tmp/.X11-unix/X${DISPLAY#:}"
+}
+
 # The X server admits only holders of this run's cookie. It reads every
 # cookie in its file, whatever display the entry names.
 start_x_server() {
@@ -35,8 +41,24 @@ start_x_server() {
     xvfb_pid=$!
     wait_for test -s "$work/display"
     export DISPLAY=":$(cat "$work/display")"
+    x_socket_made=$(stat -c %i "$(x_socket)")
     export XAUTHORITY="$HOME/.Xauthority"
     : > "$XAUTHORITY"
     xauth -q add "$DISPLAY" . "$cookie"
     wait_for xdotool getmouselocation
+}
+
+# After a failed run, for a game that could not reach the display: whether
+# the X server still runs and its display's socket is still the one it made,
+# and where either is not so, the server's own words.
+tell_x_server() {
+    [ -n "${xvfb_pid:-}" ] || return 0
+    socket=$(stat -c %i "$(x_socket)" 2>/dev/null || echo none)
+    if kill -0 "$xvfb_pid" 2>/dev/null && [ "$socket" = "$x_socket_made" ]; then
+        echo "the X server on $DISPLAY (process $xvfb_pid) runs, its socket the one it made"
+        return 0
+    fi
+    echo "the X server on $DISPLAY (process $xvfb_pid): its socket was $x_socket_made," \
+        "is $socket; it said:"
+    cat "$work/xvfb.log"
 }

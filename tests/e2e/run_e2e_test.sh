@@ -58,6 +58,7 @@ stop() {
     return 0
 }
 cleanup() {
+    [ $? -eq 0 ] || tell_x_server
     stop "$scenario_pid"
     stop "$parec_pid"
     stop_sound_server

@@ -41,6 +41,7 @@ stop_tree() {
     kill -CONT "$1" 2>/dev/null || true
 }
 cleanup() {
+    [ $? -eq 0 ] || tell_x_server
     stop_tree "$bus_pid"
     stop_tree "$xvfb_pid"
     rm -rf "$work"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/BusAddress.h"
+#include "ui/buses/BusAddress.h"
 
 namespace seawrangler::test {
 namespace {

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "TestTime.h"
-#include "ui/BusProbe.h"
+#include "ui/buses/BusProbe.h"
 
 namespace seawrangler::test {
 namespace {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -63,13 +64,16 @@ protected:
         ASSERT_EQ(scale_, RequestedScale()) << "the scale factor reached the window rounded";
     }
 
-    // The caption a pointer on device pixel (x, y) of the computer's board leads to.
+    // The caption a pointer on device pixel (x, y) of the computer's board
+    // leads to. The move reaches the window as the platform reports it, in
+    // logical pixels with their fraction, and Qt hands it on to the board.
     QString CaptionAtDevicePixel(int x, int y) {
         PictureBox* board = Window().picComputer();
-        const QPointF position(x / scale_, y / scale_);  // as the platform reports it
-        QMouseEvent move(QEvent::MouseMove, position, board->mapToGlobal(position), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(board, &move);
+        const QPointF position(x / scale_, y / scale_);
+        const QPointF inWindow = QPointF(board->mapTo(&Window(), QPoint(0, 0))) + position;
+        QMouseEvent move(QEvent::MouseMove, inWindow, inWindow, board->mapToGlobal(position),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Window().windowHandle(), &move);
         return Window().lblPositionC()->text();
     }
 
@@ -139,7 +143,11 @@ TEST_F(ScaledWindowTest, APointerLandsOnTheBoardPixelShownUnderIt) {
     const QPointF start = DeviceStart(*Window().picComputer(), scale_);
     const DevicePixelAxis acrossAxis(kBoardPixels, start.x(), scale_);
     const DevicePixelAxis downAxis(kBoardPixels, start.y(), scale_);
-    const int across = static_cast<int>(kBoardPixels * scale_);
+    // Qt gives a move to the widget under its position rounded to a whole
+    // logical pixel, so the last device pixels of the frame's far lines,
+    // beyond the board's last pixel but for a fraction, go to the widget
+    // beside it.
+    const int across = static_cast<int>(std::ceil((kBoardPixels - 0.5) * scale_));
     const int middle = static_cast<int>(SquareCentre({5, 5}).y() * scale_);
     // A device pixel counted from the board's exact place, which is where
     // CaptionAtDevicePixel counts from, as the window counts its own.

@@ -4,6 +4,7 @@
 // explosion, which holds the window while its frames reach the screen.
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWindow>
 #include <QTest>
 #include <vector>
 
@@ -205,9 +206,11 @@ TEST_F(WholeGameTest, TheExplosionHoldsTheWindowWhileEachFrameReachesTheScreen) 
         paintsAtPause.push_back(counter.paints);
         captionAtPause.push_back(Window().lblPositionC()->text());
         // A move arriving while the frames play, queued as the platform queues it.
-        QApplication::postEvent(board, new QMouseEvent(QEvent::MouseMove, elsewhere,
-                                                       board->mapToGlobal(elsewhere), Qt::NoButton,
-                                                       Qt::NoButton, Qt::NoModifier));
+        const QPointF inWindow = board->mapTo(&Window(), elsewhere);
+        QApplication::postEvent(Window().windowHandle(),
+                                new QMouseEvent(QEvent::MouseMove, inWindow, inWindow,
+                                                board->mapToGlobal(elsewhere), Qt::NoButton,
+                                                Qt::NoButton, Qt::NoModifier));
     };
     ClickSquare(board, {2, 2});
     duringPause_ = nullptr;

@@ -18,7 +18,7 @@ test_packages=(
     xvfb xauth procps
     xdotool x11-utils
     weston sway grim wtype
-    at-spi2-core python3-pyatspi orca speech-dispatcher-espeak-ng
+    at-spi2-core python3-pyatspi python3-gi orca speech-dispatcher-espeak-ng
     appstream desktop-file-utils dpkg-dev lintian git
     valgrind clang libclang-rt-14-dev
 )

@@ -1,7 +1,7 @@
 // Addresses are written as D-Bus defines them: entries split by ';', the
 // transport before the first ':', keys and values split by ',' and '=', and
 // any byte of a value escaped as %XX.
-#include "ui/BusAddress.h"
+#include "ui/buses/BusAddress.h"
 
 namespace seawrangler {
 namespace {
