@@ -49,9 +49,10 @@ void OutputScaleFollower::Watch(QScreen* screen) {
                            &OutputScaleFollower::FollowTheScale, Qt::QueuedConnection);
 }
 
-// The explosion holds the thread between its frames, and presenting one may
-// handle the compositor's events: a surface taken away then would take the
-// frames' target with it. The renewal waits for the drawing handler to end.
+// The explosion holds the thread between its frames, and presenting one on
+// Wayland may handle the compositor's events: a surface taken away then would
+// take the frames' target with it. Should the change come in then, the
+// renewal waits for the drawing handler to end.
 void OutputScaleFollower::FollowTheScale() {
     const QWindow* native = window_.windowHandle();
     if (!native || !native->handle() || !window_.isVisible()) return;
