@@ -139,7 +139,8 @@ Main::Main(RandomSource& random, PlaySoundFunction playSound, PauseFunction paus
       label1_(NewLabel("Label1", kLabel1Text, kVersionAbout, kLabel1, form_)),
       placement_(game_, display_, *lblPositionU_),
       aiming_(game_.State(), display_, *lblPositionC_),
-      sizeLock_(*this) {
+      sizeLock_(*this),
+      scaleFollower_(*this) {
     setWindowTitle(kCaption);
     setWindowIcon(ProgramIcon());
     form_->setFixedSize(kClientSize);

@@ -19,6 +19,7 @@
 #include "ui/Label.h"
 #include "ui/LinkLabel.h"
 #include "ui/MessagePanelBox.h"
+#include "ui/OutputScaleFollower.h"
 #include "ui/SizeLock.h"
 #include "ui/accessibility/WindowAccessibility.h"
 
@@ -109,6 +110,7 @@ private:
     FleetPlacement placement_;
     Aiming aiming_;
     SizeLock sizeLock_;
+    OutputScaleFollower scaleFollower_;
 };
 
 }  // namespace seawrangler

@@ -3,10 +3,11 @@
 #include "ui/SizeLock.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QWidget>
 #include <QWindow>
+
+#include "ui/OnWayland.h"
 
 namespace seawrangler {
 namespace {
@@ -15,7 +16,7 @@ constexpr Qt::WindowStates kCompositorSized = Qt::WindowMaximized | Qt::WindowFu
 
 // On X11 a fixed-size window keeps its size whatever state the window manager
 // gives it, and stays as it always was; only Wayland binds size to state.
-bool StatesBindTheSize() { return QGuiApplication::platformName().startsWith(u"wayland"); }
+bool StatesBindTheSize() { return OnWayland(); }
 
 }  // namespace
 

@@ -33,19 +33,18 @@ class ScaledGame(SwayGame):
         """The whole output at its device pixels."""
         return self.sway.grab(0, 0, *self.sway.output_size(), self.sway.output_scale())
 
-    def find_grids(self, what, timeout=HANDLED_TIMEOUT):
+    def find_grids(self, what, timeout=HANDLED_TIMEOUT, menu_height=None):
         """Waits until both boards show whole at the output's scale with
         every line as it must be, where the window lies; fails with what is
-        wrong with them when they do not within the time."""
+        wrong with them when they do not within the time. menu_height: the
+        menu bar's, where the window is larger than the game's client area
+        and its menu bar."""
         faults = ["the boards' grids were not found"]
         self.park_pointer()
 
         def drawn():
             nonlocal faults
-            self.scale = self.sway.output_scale()
-            view = self.view_when(lambda view: True, what)
-            window = content(view)
-            self.client = expected_client_area(window, window[3] - CLIENT_HEIGHT)
+            self.locate(what, menu_height)
             self.grids = find_boards(self.shot(), *self.client, self.scale)
             faults = (grid_faults(self.grids, *self.client, self.scale) if self.grids
                       else ["the boards' grids were not found"])
@@ -57,6 +56,12 @@ class ScaledGame(SwayGame):
                 from None
         if self._labels_scale != self.scale:
             self._sync_labels, self._labels_scale = self._learn_sync_labels(), self.scale
+
+    def locate(self, what, menu_height=None):
+        """Where the client area lies now, and the output's scale."""
+        self.scale = self.sway.output_scale()
+        window = content(self.view_when(lambda view: True, what))
+        self.client = expected_client_area(window, menu_height or window[3] - CLIENT_HEIGHT)
 
     def tiles(self, board):
         """{square: its device pixels} of a board, as the screen shows it now."""
