@@ -73,7 +73,8 @@ def until_said(orca, condition, what, timeout=sr.KEY_TIMEOUT):
         yield from sr.wait_for(lambda: any(map(condition, orca.said())), what, timeout)
     except AssertionError as error:
         raise AssertionError(f"{error}; Orca said last:\n"
-                             + "\n".join(orca.said()[-HEARD_LAST:])) from None
+                             + "\n".join(orca.said()[-HEARD_LAST:])
+                             + f"\nand{orca.own_words()}") from None
 
 
 def play(app, process, orca):

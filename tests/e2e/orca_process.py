@@ -90,13 +90,13 @@ class OrcaProcess:
         while time.monotonic() < deadline:
             if self._process.poll() is not None:
                 raise AssertionError(f"Orca ended with status {self._process.returncode} before "
-                                     f"it reached the accessibility bus;{self._own_words()}")
+                                     f"it reached the accessibility bus;{self.own_words()}")
             if any(app is not None and app.name == "orca"
                    for app in pyatspi.Registry.getDesktop(0)):
                 return
             time.sleep(0.2)
         raise AssertionError(f"Orca did not reach the accessibility bus within {START_TIMEOUT} s;"
-                             f"{self._own_words()}")
+                             f"{self.own_words()}")
 
     def _orca_pid(self):
         """Orca itself: the first process of the namespace, unshare's child."""
@@ -115,14 +115,16 @@ class OrcaProcess:
         except subprocess.TimeoutExpired:
             self._end_at_once()
             raise AssertionError(f"Orca still ran {EXIT_TIMEOUT} s after SIGTERM;"
-                                 f"{self._own_words()}") from None
+                                 f"{self.own_words()}") from None
 
     def _end_at_once(self):
         # Killed, unshare takes Orca and its namespace along.
         self._process.kill()
         self._process.wait()
 
-    def _own_words(self):
+    def own_words(self):
+        """What Orca printed, and the end of its debug log, as a failure
+        quotes them."""
         self._output.seek(0)
         said = self._output.read().decode(errors="replace").strip() or "(nothing)"
         try:
