@@ -80,13 +80,15 @@ void PictureBox::PaintOnDevicePixels(QPainter& painter) const {
 qreal PictureBox::Scale() const { return paintedScale_ > 0 ? paintedScale_ : devicePixelRatioF(); }
 
 DevicePixelAxis PictureBox::AxisAcross(int pixels) const {
-    const qreal deviceStart = mapTo(window(), contentsRect().topLeft()).x() * Scale();
-    return DevicePixelAxis(pixels, deviceStart, Scale());
+    return AxisFrom(pixels, mapTo(window(), contentsRect().topLeft()).x());
 }
 
 DevicePixelAxis PictureBox::AxisDown(int pixels) const {
-    const qreal deviceStart = mapTo(window(), contentsRect().topLeft()).y() * Scale();
-    return DevicePixelAxis(pixels, deviceStart, Scale());
+    return AxisFrom(pixels, mapTo(window(), contentsRect().topLeft()).y());
+}
+
+DevicePixelAxis PictureBox::AxisFrom(int pixels, int inWindow) const {
+    return DevicePixelAxis(pixels, inWindow * Scale(), Scale());
 }
 
 // The picture pixel drawn on the device pixel under the pointer, at the

@@ -65,6 +65,9 @@ private:
     // Where pixels pixels of the picture fall on the window's device pixels.
     DevicePixelAxis AxisAcross(int pixels) const;
     DevicePixelAxis AxisDown(int pixels) const;
+    // From the picture's first pixel, inWindow logical pixels from the
+    // window's edge along the axis.
+    DevicePixelAxis AxisFrom(int pixels, int inWindow) const;
     void Report(const QMouseEvent& event, MouseStep step);
 
     const Picture& picture_;
