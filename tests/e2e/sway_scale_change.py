@@ -40,7 +40,7 @@ def play(window, redrawn):
     window.lay_fleet()
     window.fire(FIRST_SHOT)
     for scale, square in CHANGES:
-        window.sway.command(f"output {window.sway.OUTPUT} scale {scale}")
+        window.change_scale(scale)
         what = f"the output's scale changed to {scale}"
         window.find_grids(what)
         check(window.scale == scale, f"{what}: sway has it at {window.scale}")

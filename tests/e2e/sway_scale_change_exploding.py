@@ -38,7 +38,7 @@ def play(window):
         desktop.wait_until(lambda: window.tiles(COMPUTER)[square] != before, HANDLED_TIMEOUT,
                            f"the shot at {square} to reach the screen")
         scale = SCALES[number % len(SCALES)]
-        window.sway.command(f"output {window.sway.OUTPUT} scale {scale}")
+        window.change_scale(scale)
         what = f"the output's scale changed to {scale} after the shot at {square}"
         desktop.wait_until(lambda: frame_drawn_for(window, scale, link_at_1, what),
                            HANDLED_TIMEOUT, f"{what}: a frame of the window drawn for it")

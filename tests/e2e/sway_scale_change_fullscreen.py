@@ -24,7 +24,7 @@ def play(window):
     window.view_when(lambda view: view["fullscreen_mode"] == 1, "full screen")
     window.find_grids("full screen", menu_height=menu_height)
     for scale in SCALES:
-        window.sway.command(f"output {window.sway.OUTPUT} scale {scale}")
+        window.change_scale(scale)
         what = f"full screen, the output's scale changed to {scale}"
         window.view_when(lambda view: view["fullscreen_mode"] == 1 and
                          content(view)[2:] == window.sway.output_size(), what)

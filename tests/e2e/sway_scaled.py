@@ -57,6 +57,16 @@ class ScaledGame(SwayGame):
         if self._labels_scale != self.scale:
             self._sync_labels, self._labels_scale = self._learn_sync_labels(), self.scale
 
+    def change_scale(self, scale):
+        """Gives the output the scale, and returns once the game has taken a
+        new surface for it, as it does on Wayland: sway places that as it
+        places a new window, so nothing of the old one's place holds. Until
+        then sway shows the old surface enlarged or shrunk, grid and all."""
+        old = self.view_when(lambda view: True, "the window")["id"]
+        self.sway.command(f"output {self.sway.OUTPUT} scale {scale}")
+        self.view_when(lambda view: view["id"] != old,
+                       f"the output's scale changed to {scale}: the window on a new surface")
+
     def locate(self, what, menu_height=None):
         """Where the client area lies now, and the output's scale."""
         self.scale = self.sway.output_scale()
