@@ -3,10 +3,10 @@
 listening to what Orca says, and checks it: the focused square; laying the
 first ship, the squares of its arrows and then its two ends; ten shots fired
 with keys 150 ms apart, each with its result and the computer's answer; a
-sinking; and the win or the loss. After the ships are laid the battle waits
-until Orca has caught up and presents the computer's board; after the quick
-shots the cursor waits on each square shot at until Orca has told the shot,
-as a player would wait.
+sinking; and the win or the loss. Each key that tells news while the fleet
+is laid waits until Orca has told it, and the battle until Orca presents
+the computer's board; after the quick shots the cursor waits on each square
+shot at until Orca has told the shot, as a player would wait.
     orca_by_keys.py <seawrangler> <work dir>"""
 import re
 import sys
@@ -15,7 +15,6 @@ import desktop
 import screen_reader as sr
 from game_window import CAPTION, START_TIMEOUT, GameProcess, check
 from orca_process import OrcaProcess
-from time_scale import scaled
 
 SQUARE_SPOKEN = re.compile(r"^[A-J]\d+, (water|onbekend|schip|raak|gezonken|pijl naar \w+)")
 SQUARE_NAME = re.compile(r"\b[A-J](?:10|[1-9])\b")
@@ -32,9 +31,6 @@ READING_TIME = 0.5
 # The time a player leaves between keys, to listen.
 PACE = READING_TIME / 2
 HEARD_LAST = 30  # utterances quoted when Orca fails to say something
-# Placing the fleet floods Orca with the names of the squares drawn; on a
-# loaded machine it tells them long after the keys.
-CATCH_UP_TIMEOUT = scaled(60)
 
 
 def fire_quickly(game):
@@ -79,17 +75,16 @@ def until_said(orca, condition, what, timeout=sr.KEY_TIMEOUT):
 
 def play(app, process, orca):
     """The game by keys, then Orca stopped and what it said checked."""
-    def news_told(square):
-        told = re.compile(rf"\b{sr.square_name(square)} (?:raak|mis)\.")
-        return until_said(orca, told.search, f"Orca to tell the shot at {sr.square_name(square)}")
+    def told(news, what):
+        return until_said(orca, re.compile(news).search, f"Orca to tell {what}")
 
-    game = sr.KeyGame(app, news_told, pace=PACE)
+    game = sr.KeyGame(app, told, pace=PACE)
     sr.run(until_said(orca, lambda said: CAPTION in said, "Orca to present the window",
                       START_TIMEOUT))
     sr.keys("Right")
     sr.run(game.lay_fleet())
     sr.run(until_said(orca, lambda said: said.startswith(sr.COMPUTER_BOARD),
-                      "Orca to present the computer's board", CATCH_UP_TIMEOUT))
+                      "Orca to present the computer's board"))
     sr.run(fire_quickly(game))
     sr.run(game.fire_until_the_end())
     orca.stop()

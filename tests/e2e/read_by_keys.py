@@ -6,6 +6,7 @@ screen reader hears: the cursor's square focused, and after every shot the
 news shown on the notification, its result and the computer's answer, to
 the win or the loss.
     read_by_keys.py <seawrangler> <work dir>"""
+import re
 import sys
 
 import pyatspi
@@ -117,12 +118,10 @@ def main():
         app = sr.find_application()
         check_tree(app)
         heard = Heard()
-        def settle(square):
-            told = sr.square_name(square) + " "
-            return sr.wait_for(lambda: heard.news[-1].startswith(told),
-                               f"the news of the shot at {sr.square_name(square)}")
+        def last_news(pattern, what):
+            return sr.wait_for(lambda: re.search(pattern, heard.news[-1]), what)
         # A pause after each key lets the events of the last one in.
-        game = sr.KeyGame(app, settle, pace=sr.POLL)
+        game = sr.KeyGame(app, last_news, pace=sr.POLL)
         play_in_event_loop(steps(heard, game))
         news = heard.news
         answered = [n for n in news if sr.SHOT_NEWS.match(n)]

@@ -89,20 +89,18 @@ def keys(*names):
     desktop.xdotool("key", "--delay", 20, *names)
 
 
-def cursor_to(square):
-    keys("Prior", "Home", *["Down"] * (square[1] - 1), *["Right"] * (square[0] - 1))
-
-
 class KeyGame:
     """Lays the fleet on rows 1, 3, 5, 7 and 9 from column 1 rightwards, then
-    fires at every square in turn until one side has won. After each shot,
-    settle(square) waits, if given, until the listener has what it needs: the
-    news of a shot lies on its square only until the cursor moves on. pace
-    is the time a player leaves between keys, to listen."""
+    fires at every square in turn until one side has won. After each key
+    that tells news, listen(pattern, what) waits, if given, until the
+    listener has heard news that the pattern finds, as a player who cannot
+    see the board waits: the news of a shot lies on its square only until
+    the cursor moves on, and a screen reader that falls far behind the keys
+    throws news away. pace is the time a player leaves between keys."""
 
-    def __init__(self, app, settle=None, pace=0):
+    def __init__(self, app, listen=None, pace=0):
         self.app = app
-        self.settle = settle
+        self.listen = listen
         self.pace = pace
         self.user = find(app, pyatspi.ROLE_TABLE, USER_BOARD)
         self.computer = find(app, pyatspi.ROLE_TABLE, COMPUTER_BOARD)
@@ -114,18 +112,22 @@ class KeyGame:
         yield from self.fire_until_the_end()
 
     def lay_fleet(self):
+        keys("Prior", "Home")
         for number, length in enumerate(FLEET):
             row = 2 * number + 1
-            cursor_to((1, row))
+            if number:
+                keys("Home", "Down", "Down")  # from the last ship's arrow
             keys("Return")
             yield self.pace
             yield from wait_for(lambda: shows(self.user, (1, row)) == "begin van het schip",
                                 f"the anchor at A{row}")
+            yield from self.heard(rf"\bA{row}: pijlen op ", f"the arrows of A{row}")
             keys("Right", "Return")
             yield self.pace
             if number + 1 < len(FLEET):
                 yield from wait_for(lambda: shows(self.user, (length, row)) == "schip",
                                     f"the ship on row {row}")
+            yield from self.heard(rf"\bligt van A{row} tot ", f"the ship on row {row} laid")
         # The battle hides the player's ships; focus goes to the computer's board.
         yield from wait_for(lambda: shows(self.computer, (1, 1)) == "onbekend", "the battle")
 
@@ -138,13 +140,17 @@ class KeyGame:
             yield from wait_for(lambda: shows(self.computer, square) != "onbekend",
                                 f"the shot at {square_name(square)}")
             self.shots += 1
-            if self.settle:
-                yield from self.settle(square)
+            name = square_name(square)
+            yield from self.heard(rf"\b{name} (?:raak|mis)\.", f"the shot at {name} told")
             top = panel_lines(self.app)[0].strip()
             if top in (PLAYER_WINS, COMPUTER_WINS):
                 self.outcome = top
                 return
         raise AssertionError("a hundred shots and the game has not ended")
+
+    def heard(self, news, what):
+        if self.listen:
+            yield from self.listen(news, what)
 
 
 def start_game(path):
