@@ -197,8 +197,16 @@ TEST_F(NewsTest, ShotsInQuickSuccessionEachShowTheirOwnNews) {
     const QList<NewsNotice*> notices = Window().Form()->findChildren<NewsNotice*>();
     ASSERT_GE(notices.size(), kBoardSize);
     for (int i = 0; i < kBoardSize; ++i) {
-        const NewsNotice* notice = notices[notices.size() - kBoardSize + i];
-        EXPECT_EQ(SquaresIn(notice->accessibleName()), told[i]);
+        NewsNotice* notice = notices[notices.size() - kBoardSize + i];
+        const QString name = QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name);
+        EXPECT_EQ(SquaresIn(name), told[i]);
+    }
+    // One that falls far behind throws events away: a notice is told by its
+    // showing alone, and by its hiding when the next comes.
+    for (const HeardEvents::Heard& event : events_.heard) {
+        if (event.role != QAccessible::Notification) continue;
+        EXPECT_TRUE(event.type == QAccessible::ObjectShow || event.type == QAccessible::ObjectHide)
+            << "a notice sent event " << event.type << " for " << event.name.toStdString();
     }
 }
 

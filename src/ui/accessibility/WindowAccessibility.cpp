@@ -24,7 +24,7 @@ QAccessibleInterface* WindowInterface(const QString&, QObject* object) {
     if (auto* link = qobject_cast<LinkLabel*>(object)) return new AccessibleLink(link);
     if (auto* panel = qobject_cast<MessagePanelBox*>(object)) return new AccessibleMessages(panel);
     if (auto* notice = qobject_cast<NewsNotice*>(object)) {
-        return new QAccessibleWidget(notice, QAccessible::Notification);
+        return new QAccessibleWidget(notice, QAccessible::Notification, notice->News());
     }
     return nullptr;
 }
