@@ -1,5 +1,6 @@
 // A new native surface for the window when its output's scale changes under
-// it, made between the handlers, never while a picture is presenting.
+// it, made between the handlers, never while a picture is presenting, and
+// only once no frame of the old surface is still awaited.
 #include "ui/OutputScaleFollower.h"
 
 #include <QEvent>
@@ -18,16 +19,20 @@ OutputScaleFollower::OutputScaleFollower(QWidget& window) : window_(window) {
 }
 
 // The window's native window exists from its first show on, and keeps its
-// screen. A renewed surface takes back its states once its first frame is
-// on the screen, after the expose that draws it.
+// screen across renewed surfaces.
 bool OutputScaleFollower::eventFilter(QObject* watched, QEvent* event) {
     QWindow* native = window_.windowHandle();
     if (watched == &window_ && event->type() == QEvent::Show) {
         connect(native, &QWindow::screenChanged, this, &OutputScaleFollower::Watch,
                 Qt::UniqueConnection);
         Watch(native->screen());
-    } else if (watched == native && event->type() == QEvent::Expose && native->isExposed()) {
-        native->removeEventFilter(this);
+        native->installEventFilter(this);
+    } else if (watched == native && event->type() == QEvent::UpdateRequest && renewalDue_) {
+        return RenewBetweenFrames();
+    } else if (watched == native && event->type() == QEvent::Expose && native->isExposed() &&
+               statesToRestore_ && !restoreQueued_) {
+        // After the expose that draws the renewed surface's first frame.
+        restoreQueued_ = true;
         QMetaObject::invokeMethod(this, &OutputScaleFollower::RestoreStates,
                                   Qt::QueuedConnection);
     }
@@ -37,6 +42,7 @@ bool OutputScaleFollower::eventFilter(QObject* watched, QEvent* event) {
 void OutputScaleFollower::RestoreStates() {
     window_.setWindowState(*statesToRestore_);
     statesToRestore_.reset();
+    restoreQueued_ = false;
 }
 
 // A new scale changes the output's logical size, which Qt reports as the
@@ -49,20 +55,38 @@ void OutputScaleFollower::Watch(QScreen* screen) {
                            &OutputScaleFollower::FollowTheScale, Qt::QueuedConnection);
 }
 
+bool OutputScaleFollower::ScaleIsStale() const {
+    const QWindow* native = window_.windowHandle();
+    return native && native->handle() && window_.isVisible() &&
+           native->devicePixelRatio() != native->screen()->devicePixelRatio();
+}
+
+// Qt 6.4 takes a surface's awaited frame callback away on this thread while
+// its frame thread may be ending the same callback, which aborts the program.
+// An update request comes only once no frame callback is awaited, and no
+// frame is sent before the request has been handled: the renewal waits for
+// the next one.
+void OutputScaleFollower::FollowTheScale() {
+    if (!ScaleIsStale()) return;
+    renewalDue_ = true;
+    window_.windowHandle()->requestUpdate();
+}
+
 // The explosion holds the thread between its frames, and presenting one on
 // Wayland may handle the compositor's events: a surface taken away then would
-// take the frames' target with it. Should the change come in then, the
-// renewal waits for the drawing handler to end.
-void OutputScaleFollower::FollowTheScale() {
-    const QWindow* native = window_.windowHandle();
-    if (!native || !native->handle() || !window_.isVisible()) return;
-    if (native->devicePixelRatio() == native->screen()->devicePixelRatio()) return;
+// take the frames' target with it. Should the request come in then, the
+// renewal waits for the drawing handler to end. The renewed surface is drawn
+// whole, so the request is spent on it.
+bool OutputScaleFollower::RenewBetweenFrames() {
     if (PictureBox::IsPresenting()) {
         QMetaObject::invokeMethod(this, &OutputScaleFollower::FollowTheScale,
                                   Qt::QueuedConnection);
-        return;
+        return false;
     }
+    renewalDue_ = false;
+    if (!ScaleIsStale()) return false;
     RenewSurface();
+    return true;
 }
 
 // Hidden first, so that the widgets let go of the old surface. The new one
@@ -79,11 +103,7 @@ void OutputScaleFollower::RenewSurface() {
     window_.setWindowState(Qt::WindowNoState);
     window_.setVisible(true);
     if (active) window_.activateWindow();
-    if (*statesToRestore_ == Qt::WindowNoState) {
-        statesToRestore_.reset();
-    } else {
-        window_.windowHandle()->installEventFilter(this);
-    }
+    if (*statesToRestore_ == Qt::WindowNoState) statesToRestore_.reset();
 }
 
 }  // namespace seawrangler

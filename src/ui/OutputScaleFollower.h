@@ -27,14 +27,19 @@ protected:
 
 private:
     void Watch(QScreen* screen);
+    bool ScaleIsStale() const;
     void FollowTheScale();
+    bool RenewBetweenFrames();
     void RenewSurface();
     void RestoreStates();
 
     QWidget& window_;
     QMetaObject::Connection screenWatch_;
+    // A new surface is to be made at the next update request.
+    bool renewalDue_ = false;
     // The window's states while its renewed surface has yet to show.
     std::optional<Qt::WindowStates> statesToRestore_;
+    bool restoreQueued_ = false;
 };
 
 }  // namespace seawrangler
