@@ -16,7 +16,7 @@ wave="$here/../assets/sounds/explosion.wav"
 work=
 cleanup() {
     stop_sound_server
-    [ -n "$work" ] && rm -rf "$work"
+    if [ -n "$work" ]; then rm -rf "$work"; fi
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
