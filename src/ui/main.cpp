@@ -4,6 +4,7 @@
 #include "core/RandomSource.h"
 #include "sound/SoundPlayer.h"
 #include "ui/BoundedExit.h"
+#include "ui/FontListAhead.h"
 #include "ui/HeldStartupMessages.h"
 #include "ui/Main.h"
 #include "ui/RepeatedWarnings.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     // that runs takes to answer.
     seawrangler::SilentBuses silentBuses;
     seawrangler::HeldStartupMessages startupMessages;
+    const std::future<void> fontList = seawrangler::ReadFontListAhead();
     // Ties the window to its desktop entry, for the desktop's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(SEAWRANGLER_APP_ID));
     QApplication app(argc, argv);

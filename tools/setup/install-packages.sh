@@ -7,7 +7,7 @@ set -euo pipefail
 
 play_packages=(
     build-essential cmake
-    qt6-base-dev libpulse-dev qt6-qpa-plugins
+    qt6-base-dev libpulse-dev libfontconfig-dev qt6-qpa-plugins
     qt6-wayland
     fonts-dejavu-core fonts-liberation2
 )
