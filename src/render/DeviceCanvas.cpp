@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "render/DeviceImage.h"
 
@@ -15,10 +16,11 @@ namespace {
 
 QImage StrokesOnDevice(const Drawing& strokes, QSize extent, QSize size) {
     QImage image(size, QImage::Format_RGB888);
-    image.fill(Qt::black);
     const DevicePixelAxis across = DevicePixelAxis::Spread(extent.width(), size.width());
     const DevicePixelAxis down = DevicePixelAxis::Spread(extent.height(), size.height());
-    DeviceCanvas(image, across, down).Draw(strokes);
+    DeviceCanvas canvas(image, across, down);
+    canvas.Clear(Qt::black);
+    canvas.Draw(strokes);
     return image;
 }
 
@@ -33,6 +35,8 @@ QImage PixelsOnDevice(const QImage& pixels, QSize size) {
 DeviceCanvas::DeviceCanvas(QImage& image, const DevicePixelAxis& across,
                            const DevicePixelAxis& down)
     : image_(image), across_(across), down_(down) {}
+
+void DeviceCanvas::Clear(const QColor& color) { Fill(image_.rect(), color); }
 
 void DeviceCanvas::Draw(const Drawing& drawing) {
     for (const Stroke& stroke : drawing.Strokes()) Draw(stroke);
@@ -55,16 +59,22 @@ QImage DeviceCanvas::ContentOnDevice(const CopiedContent& content, QSize size) {
     return PixelsOnDevice(content.pixels, size);
 }
 
+// Pixel by pixel along the first row, which the others then copy whole: a
+// board's fills at scale 2 are a million bytes, and QImage's own fill goes
+// through a painter for this format.
 void DeviceCanvas::Fill(const QRect& deviceRect, const QColor& color) {
     const QRect rect = deviceRect & image_.rect();
+    if (rect.isEmpty()) return;
     const std::uint8_t rgb[kRgbBytesPerPixel] = {static_cast<std::uint8_t>(color.red()),
                                               static_cast<std::uint8_t>(color.green()),
                                               static_cast<std::uint8_t>(color.blue())};
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        std::uint8_t* row = image_.scanLine(y);
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            std::copy_n(rgb, kRgbBytesPerPixel, row + x * kRgbBytesPerPixel);
-        }
+    const int rowBytes = rect.width() * kRgbBytesPerPixel;
+    std::uint8_t* first = image_.scanLine(rect.top()) + rect.left() * kRgbBytesPerPixel;
+    for (int x = 0; x < rowBytes; x += kRgbBytesPerPixel) {
+        std::copy_n(rgb, kRgbBytesPerPixel, first + x);
+    }
+    for (int y = rect.top() + 1; y <= rect.bottom(); ++y) {
+        std::memcpy(image_.scanLine(y) + rect.left() * kRgbBytesPerPixel, first, rowBytes);
     }
 }
 

@@ -18,6 +18,8 @@ public:
     // image (Format_RGB888) starts at the first device pixel of each axis.
     DeviceCanvas(QImage& image, const DevicePixelAxis& across, const DevicePixelAxis& down);
 
+    // The whole image in one colour.
+    void Clear(const QColor& color);
     void Draw(const Drawing& drawing);
     void Draw(const Stroke& stroke);
 

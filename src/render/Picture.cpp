@@ -266,8 +266,9 @@ const QImage& Picture::OnDevice(const DevicePixelAxis& across, const DevicePixel
     QImage image(across.FirstDevicePixel(across.Pixels()) - across.FirstDevicePixel(0),
                  down.FirstDevicePixel(down.Pixels()) - down.FirstDevicePixel(0),
                  QImage::Format_RGB888);
-    image.fill(backColor_);
-    DeviceCanvas(image, across, down).Draw(drawing_);
+    DeviceCanvas canvas(image, across, down);
+    canvas.Clear(backColor_);
+    canvas.Draw(drawing_);
     onDevice_ = ImageOnDevice{across, down, std::move(image)};
     return onDevice_->image;
 }
