@@ -69,11 +69,11 @@ void PictureBox::PaintOnDevicePixels(QPainter& painter) const {
     const qreal scale = Scale();
     const DevicePixelAxis across = AxisAcross(picture_.Width());
     const DevicePixelAxis down = AxisDown(picture_.Height());
-    QImage shown = PresentedImage(across, down);
-    shown.setDevicePixelRatio(scale);
+    const QImage shown = PresentedImage(across, down);
     const QPointF first(across.FirstDevicePixel(0), down.FirstDevicePixel(0));
     const QPointF inWindow = mapTo(window(), contentsRect().topLeft());
-    painter.drawImage(first / scale - inWindow + QPointF(contentsRect().topLeft()), shown);
+    const QPointF topLeft = first / scale - inWindow + QPointF(contentsRect().topLeft());
+    painter.drawImage(QRectF(topLeft, QSizeF(shown.size()) / scale), shown);
 }
 
 // Until the first paint, the scale Qt gives the control.
