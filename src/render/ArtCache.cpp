@@ -20,13 +20,18 @@ bool TurnsAsShape(ArtPicture picture) {
 }  // namespace
 
 QImage ArtCache::Tile(ArtPicture picture, QPoint tile, QSize size, int quarterTurns) {
+    const std::lock_guard lock(mutex_);
+    return TileOf(picture, tile, size, quarterTurns);
+}
+
+QImage ArtCache::TileOf(ArtPicture picture, QPoint tile, QSize size, int quarterTurns) {
     const int turns = quarterTurns % kQuarterTurns;
     if (turns == 0 || TurnsAsShape(picture)) {
         const QImage& drawn = Drawn(picture, size, turns);
         return drawn.copy(QRect(QPoint(tile.x() * size.width(), tile.y() * size.height()), size));
     }
     const QSize upright = turns % 2 == 0 ? size : size.transposed();
-    return TurnedCounterClockwise(Tile(picture, tile, upright, 0), turns);
+    return TurnedCounterClockwise(TileOf(picture, tile, upright, 0), turns);
 }
 
 const QImage& ArtCache::Drawn(ArtPicture picture, QSize tile, int quarterTurns) {

@@ -1,12 +1,14 @@
 // The built-in art at the sizes of square a scaled display shows. Drawing a
 // picture for one size takes up to milliseconds, so each is drawn once, when
-// a copy first needs it, and kept.
+// a copy first needs it, and kept. A picture drawn at device pixels ahead of
+// its first paint asks from a thread of its own, so one caller at a time.
 #pragma once
 
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <map>
+#include <mutex>
 #include <tuple>
 
 #include "art/ArtSet.h"
@@ -23,8 +25,10 @@ public:
     QImage Tile(art::ArtPicture picture, QPoint tile, QSize size, int quarterTurns);
 
 private:
+    QImage TileOf(art::ArtPicture picture, QPoint tile, QSize size, int quarterTurns);
     const QImage& Drawn(art::ArtPicture picture, QSize tile, int quarterTurns);
 
+    std::mutex mutex_;
     std::map<std::tuple<art::ArtPicture, int, int, int>, QImage> drawn_;
 };
 

@@ -50,6 +50,17 @@ QFont SolidFont(QFont font) {
     return font;
 }
 
+QImage DrawnOnDevice(const Drawing& drawing, QColor backColor, const DevicePixelAxis& across,
+                     const DevicePixelAxis& down) {
+    QImage image(across.FirstDevicePixel(across.Pixels()) - across.FirstDevicePixel(0),
+                 down.FirstDevicePixel(down.Pixels()) - down.FirstDevicePixel(0),
+                 QImage::Format_RGB888);
+    DeviceCanvas canvas(image, across, down);
+    canvas.Clear(backColor);
+    canvas.Draw(drawing);
+    return image;
+}
+
 }  // namespace
 
 Picture::Picture(int width, int height, QColor backColor, const QImage& builtIn)
@@ -76,6 +87,7 @@ int Picture::Height() const { return image_.height(); }
 
 void Picture::SetSize(int width, int height) {
     if (width == Width() && height == Height()) return;
+    TakeAhead();
     const QRect kept = image_.rect();
     QImage resized(width, height, QImage::Format_RGB888);
     resized.fill(backColor_);
@@ -229,6 +241,7 @@ QRgb Picture::Pixel(int x, int y) const {
 }
 
 void Picture::SetPixel(int x, int y, QRgb rgb) {
+    TakeAhead();
     WritePixel(x, y, rgb);
     pixelsSet_ = true;
     onDevice_.reset();
@@ -253,27 +266,47 @@ const Drawing& Picture::StrokesDrawn() const {
 }
 
 void Picture::TakeStrokes(Drawing drawing) {
+    TakeAhead();
     drawing_ = std::move(drawing);
     pixelsSet_ = false;
     onDevice_.reset();
 }
 
 const QImage& Picture::OnDevice(const DevicePixelAxis& across, const DevicePixelAxis& down) const {
+    TakeAhead();
     KeepPixelsSet();
     if (onDevice_ && onDevice_->across == across && onDevice_->down == down) {
         return onDevice_->image;
     }
-    QImage image(across.FirstDevicePixel(across.Pixels()) - across.FirstDevicePixel(0),
-                 down.FirstDevicePixel(down.Pixels()) - down.FirstDevicePixel(0),
-                 QImage::Format_RGB888);
-    DeviceCanvas canvas(image, across, down);
-    canvas.Clear(backColor_);
-    canvas.Draw(drawing_);
-    onDevice_ = ImageOnDevice{across, down, std::move(image)};
+    onDevice_ = ImageOnDevice{across, down, DrawnOnDevice(drawing_, backColor_, across, down)};
     return onDevice_->image;
 }
 
+// The thread draws from copies of the strokes and the colour, which share
+// only what nothing changes: each stroke's content, and the art cache, which
+// takes one caller at a time.
+void Picture::DrawOnDeviceAhead(const DevicePixelAxis& across, const DevicePixelAxis& down) const {
+    TakeAhead();
+    KeepPixelsSet();
+    if (onDevice_ && onDevice_->across == across && onDevice_->down == down) return;
+    ahead_ = std::async(std::launch::async,
+                        [drawing = drawing_, backColor = backColor_, across, down] {
+                            return ImageOnDevice{across, down,
+                                                 DrawnOnDevice(drawing, backColor, across, down)};
+                        });
+}
+
+// The copy is made while the thread's result still holds the image too, and
+// the result is let go at once, so that the image is not copied again when
+// it is next drawn on.
+void Picture::TakeAhead() const {
+    if (!ahead_.valid()) return;
+    onDevice_ = ahead_.get();
+    ahead_ = {};
+}
+
 void Picture::Record(Stroke stroke) {
+    TakeAhead();
     KeepPixelsSet();
     if (onDevice_) DeviceCanvas(onDevice_->image, onDevice_->across, onDevice_->down).Draw(stroke);
     drawing_.Add(std::move(stroke));

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <future>
 #include <optional>
 
 #include "render/DevicePixelAxis.h"
@@ -93,6 +94,10 @@ public:
     // (0, 0), in Format_RGB888. Kept and drawn on as the picture is, and drawn
     // afresh whenever it is asked for on other axes.
     const QImage& OnDevice(const DevicePixelAxis& across, const DevicePixelAxis& down) const;
+    // Starts drawing the picture on these axes on a thread of its own, for
+    // the OnDevice that asks for them; that OnDevice, and any drawing on the
+    // picture before it, first waits for the thread.
+    void DrawOnDeviceAhead(const DevicePixelAxis& across, const DevicePixelAxis& down) const;
 
 private:
     struct ImageOnDevice {
@@ -107,6 +112,8 @@ private:
     // What a copy of region of this picture takes along.
     CopiedContent ContentOf(const QRect& region) const;
     void KeepPixelsSet() const;
+    // The device image drawn ahead, once it is there, kept as if drawn now.
+    void TakeAhead() const;
     void WritePixel(int x, int y, QRgb rgb);
     double PixelSize() const;
 
@@ -127,6 +134,7 @@ private:
     mutable Drawing drawing_;
     mutable bool pixelsSet_ = false;
     mutable std::optional<ImageOnDevice> onDevice_;
+    mutable std::shared_future<ImageOnDevice> ahead_;
 };
 
 }  // namespace seawrangler

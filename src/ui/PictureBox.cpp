@@ -42,6 +42,14 @@ int DevicePixelUnder(qreal logical, qreal scale) {
 
 }  // namespace
 
+// On a scaled display the picture's device image is drawn on a thread of its
+// own while the window is shown, ready for the first paint.
+void PictureBox::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    if (Scale() == 1) return;
+    picture_.DrawOnDeviceAhead(AxisAcross(picture_.Width()), AxisDown(picture_.Height()));
+}
+
 // One screen pixel per image pixel on an unscaled display; on a scaled one,
 // the picture drawn at the device pixels, laid out by the picture's squares.
 // The scale is read afresh at every paint, so a window moved to a screen of
