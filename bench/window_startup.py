@@ -27,6 +27,9 @@ RUNS = 40
 WARM_UP_RUNS = 2        # fill the caches of fonts and files first
 SETTLE_SECONDS = 0.5    # memory is read this long after the first frame
 TIMEOUT = 10
+# How often the strip is looked at while a window starts: a first frame comes
+# some 30 ms after the start, so the tests' 5 ms steps would blur the ratio.
+POLL_SECONDS = 0.0005
 # A strip at the top of the screen, at scale 1: the menu bar of either
 # window, on the black root of a screen without a window manager.
 STRIP = (698, 8)
@@ -52,13 +55,21 @@ def resident_kib(pid):
     raise RuntimeError("no VmRSS")
 
 
+def first_frame_seen(screen, program):
+    deadline = time.monotonic() + TIMEOUT
+    while not screen.strip_shown():
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {TIMEOUT} s waiting for {program}'s first frame")
+        time.sleep(POLL_SECONDS)
+
+
 def launch(screen, program, env):
     """(ms to the first frame, resident MiB after it)"""
     started = time.perf_counter()
     process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
-        desktop.wait_until(screen.strip_shown, TIMEOUT, f"{program}'s first frame")
+        first_frame_seen(screen, program)
         first_frame = 1000 * (time.perf_counter() - started)
         time.sleep(SETTLE_SECONDS)
         memory = resident_kib(process.pid) / 1024
