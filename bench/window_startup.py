@@ -55,21 +55,14 @@ def resident_kib(pid):
     raise RuntimeError("no VmRSS")
 
 
-def first_frame_seen(screen, program):
-    deadline = time.monotonic() + TIMEOUT
-    while not screen.strip_shown():
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {TIMEOUT} s waiting for {program}'s first frame")
-        time.sleep(POLL_SECONDS)
-
-
 def launch(screen, program, env):
     """(ms to the first frame, resident MiB after it)"""
     started = time.perf_counter()
     process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
-        first_frame_seen(screen, program)
+        desktop.wait_until(screen.strip_shown, TIMEOUT, f"{program}'s first frame",
+                           POLL_SECONDS)
         first_frame = 1000 * (time.perf_counter() - started)
         time.sleep(SETTLE_SECONDS)
         memory = resident_kib(process.pid) / 1024

@@ -179,7 +179,7 @@ def sound_streams():
                               capture_output=True, text=True).stdout.splitlines())
 
 
-def wait_until(condition, timeout, what):
+def wait_until(condition, timeout, what, poll=0.005):
     deadline = time.monotonic() + timeout
     while True:
         result = condition()
@@ -187,4 +187,4 @@ def wait_until(condition, timeout, what):
             return result
         if time.monotonic() > deadline:
             raise AssertionError(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(0.005)
+        time.sleep(poll)
