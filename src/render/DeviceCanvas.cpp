@@ -14,16 +14,6 @@
 namespace seawrangler {
 namespace {
 
-QImage StrokesOnDevice(const Drawing& strokes, QSize extent, QSize size) {
-    QImage image(size, QImage::Format_RGB888);
-    const DevicePixelAxis across = DevicePixelAxis::Spread(extent.width(), size.width());
-    const DevicePixelAxis down = DevicePixelAxis::Spread(extent.height(), size.height());
-    DeviceCanvas canvas(image, across, down);
-    canvas.Clear(Qt::black);
-    canvas.Draw(strokes);
-    return image;
-}
-
 QImage PixelsOnDevice(const QImage& pixels, QSize size) {
     return DeviceImage(pixels, DevicePixelAxis::Spread(pixels.width(), size.width()),
                        DevicePixelAxis::Spread(pixels.height(), size.height()))
@@ -36,7 +26,16 @@ DeviceCanvas::DeviceCanvas(QImage& image, const DevicePixelAxis& across,
                            const DevicePixelAxis& down)
     : image_(image), across_(across), down_(down) {}
 
-void DeviceCanvas::Clear(const QColor& color) { Fill(image_.rect(), color); }
+QImage DeviceCanvas::Drawn(const Drawing& drawing, const QColor& background,
+                           const DevicePixelAxis& across, const DevicePixelAxis& down) {
+    QImage image(across.FirstDevicePixel(across.Pixels()) - across.FirstDevicePixel(0),
+                 down.FirstDevicePixel(down.Pixels()) - down.FirstDevicePixel(0),
+                 QImage::Format_RGB888);
+    DeviceCanvas canvas(image, across, down);
+    canvas.Fill(image.rect(), background);
+    canvas.Draw(drawing);
+    return image;
+}
 
 void DeviceCanvas::Draw(const Drawing& drawing) {
     for (const Stroke& stroke : drawing.Strokes()) Draw(stroke);
@@ -55,7 +54,11 @@ QImage DeviceCanvas::ContentOnDevice(const CopiedContent& content, QSize size) {
         return content.art(content.tile, size, content.quarterTurns)
             .convertToFormat(QImage::Format_RGB888);
     }
-    if (content.strokes) return StrokesOnDevice(*content.strokes, content.extent, size);
+    if (content.strokes) {
+        return Drawn(*content.strokes, Qt::black,
+                     DevicePixelAxis::Spread(content.extent.width(), size.width()),
+                     DevicePixelAxis::Spread(content.extent.height(), size.height()));
+    }
     return PixelsOnDevice(content.pixels, size);
 }
 

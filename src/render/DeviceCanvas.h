@@ -18,8 +18,11 @@ public:
     // image (Format_RGB888) starts at the first device pixel of each axis.
     DeviceCanvas(QImage& image, const DevicePixelAxis& across, const DevicePixelAxis& down);
 
-    // The whole image in one colour.
-    void Clear(const QColor& color);
+    // drawing on a fresh image of the device pixels the axes span, over the
+    // background colour.
+    static QImage Drawn(const Drawing& drawing, const QColor& background,
+                        const DevicePixelAxis& across, const DevicePixelAxis& down);
+
     void Draw(const Drawing& drawing);
     void Draw(const Stroke& stroke);
 

@@ -112,24 +112,16 @@ Stroke Moved(Stroke stroke, QPoint by) {
 // The part of a copy's content that lands in part of its rectangle, offset
 // into it. Art is drawn for whole tiles only, so part of a tile is taken as
 // its pixels at their natural size.
-CopiedContent PixelsOnly(QImage pixels) {
-    CopiedContent content;
-    content.pixels = std::move(pixels);
-    return content;
-}
-
 CopiedContent ContentPart(const CopiedContent& content, const QRect& part) {
     if (content.art) {
         const QImage tile = content.art(content.tile, content.extent, content.quarterTurns);
-        return PixelsOnly(tile.convertToFormat(QImage::Format_RGB888).copy(part));
+        return CopiedContent::OfPixels(tile.convertToFormat(QImage::Format_RGB888).copy(part));
     }
     if (content.strokes) {
-        CopiedContent strokesPart;
-        strokesPart.strokes = std::make_shared<const Drawing>(content.strokes->Within(part));
-        strokesPart.extent = part.size();
-        return strokesPart;
+        return CopiedContent::OfStrokes(
+            std::make_shared<const Drawing>(content.strokes->Within(part)), part.size());
     }
-    return PixelsOnly(content.pixels.copy(part));
+    return CopiedContent::OfPixels(content.pixels.copy(part));
 }
 
 // stroke with only what lies inside region; nothing when nothing does. Text

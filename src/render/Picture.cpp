@@ -50,17 +50,6 @@ QFont SolidFont(QFont font) {
     return font;
 }
 
-QImage DrawnOnDevice(const Drawing& drawing, QColor backColor, const DevicePixelAxis& across,
-                     const DevicePixelAxis& down) {
-    QImage image(across.FirstDevicePixel(across.Pixels()) - across.FirstDevicePixel(0),
-                 down.FirstDevicePixel(down.Pixels()) - down.FirstDevicePixel(0),
-                 QImage::Format_RGB888);
-    DeviceCanvas canvas(image, across, down);
-    canvas.Clear(backColor);
-    canvas.Draw(drawing);
-    return image;
-}
-
 }  // namespace
 
 Picture::Picture(int width, int height, QColor backColor, const QImage& builtIn)
@@ -79,7 +68,7 @@ Picture::Picture(int width, int height, QColor backColor, const QImage& builtIn)
         std::copy_n(rgb.constScanLine(y), rowBytes, image_.scanLine(y));
     }
     const QRect shown(0, 0, rowBytes / kRgbBytesPerPixel, rows);
-    drawing_.Add(CopyStroke{shown, SRCCOPY, CopiedContent{.pixels = rgb.copy(shown)}});
+    drawing_.Add(CopyStroke{shown, SRCCOPY, CopiedContent::OfPixels(rgb.copy(shown))});
 }
 
 int Picture::Width() const { return image_.width(); }
@@ -275,10 +264,8 @@ void Picture::TakeStrokes(Drawing drawing) {
 const QImage& Picture::OnDevice(const DevicePixelAxis& across, const DevicePixelAxis& down) const {
     TakeAhead();
     KeepPixelsSet();
-    if (onDevice_ && onDevice_->across == across && onDevice_->down == down) {
-        return onDevice_->image;
-    }
-    onDevice_ = ImageOnDevice{across, down, DrawnOnDevice(drawing_, backColor_, across, down)};
+    if (HasDeviceImageFor(across, down)) return onDevice_->image;
+    onDevice_ = ImageOnDevice{across, down, DeviceCanvas::Drawn(drawing_, backColor_, across, down)};
     return onDevice_->image;
 }
 
@@ -288,12 +275,16 @@ const QImage& Picture::OnDevice(const DevicePixelAxis& across, const DevicePixel
 void Picture::DrawOnDeviceAhead(const DevicePixelAxis& across, const DevicePixelAxis& down) const {
     TakeAhead();
     KeepPixelsSet();
-    if (onDevice_ && onDevice_->across == across && onDevice_->down == down) return;
+    if (HasDeviceImageFor(across, down)) return;
     ahead_ = std::async(std::launch::async,
                         [drawing = drawing_, backColor = backColor_, across, down] {
-                            return ImageOnDevice{across, down,
-                                                 DrawnOnDevice(drawing, backColor, across, down)};
+                            return ImageOnDevice{
+                                across, down, DeviceCanvas::Drawn(drawing, backColor, across, down)};
                         });
+}
+
+bool Picture::HasDeviceImageFor(const DevicePixelAxis& across, const DevicePixelAxis& down) const {
+    return onDevice_ && onDevice_->across == across && onDevice_->down == down;
 }
 
 // The copy is made while the thread's result still holds the image too, and
@@ -317,7 +308,7 @@ void Picture::Record(Stroke stroke) {
 void Picture::KeepPixelsSet() const {
     if (!pixelsSet_) return;
     drawing_ = Drawing();
-    drawing_.Add(CopyStroke{image_.rect(), SRCCOPY, CopiedContent{.pixels = image_.copy()}});
+    drawing_.Add(CopyStroke{image_.rect(), SRCCOPY, CopiedContent::OfPixels(image_.copy())});
     pixelsSet_ = false;
 }
 
@@ -326,13 +317,12 @@ CopiedContent Picture::ContentOf(const QRect& region) const {
     const bool wholeTile = region.size() == artTile_ && region.x() % artTile_.width() == 0 &&
                            region.y() % artTile_.height() == 0;
     if (tileArt_ && wholeTile) {
-        return CopiedContent{.art = tileArt_,
-                             .tile = QPoint(region.x() / artTile_.width(),
-                                            region.y() / artTile_.height()),
-                             .extent = artTile_};
+        return CopiedContent::OfArt(
+            tileArt_, QPoint(region.x() / artTile_.width(), region.y() / artTile_.height()),
+            artTile_);
     }
-    return CopiedContent{.strokes = std::make_shared<const Drawing>(drawing_.Within(region)),
-                         .extent = region.size()};
+    return CopiedContent::OfStrokes(std::make_shared<const Drawing>(drawing_.Within(region)),
+                                    region.size());
 }
 
 // The font's size in the image's pixels, whichever unit it was given in.

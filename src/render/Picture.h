@@ -112,6 +112,7 @@ private:
     // What a copy of region of this picture takes along.
     CopiedContent ContentOf(const QRect& region) const;
     void KeepPixelsSet() const;
+    bool HasDeviceImageFor(const DevicePixelAxis& across, const DevicePixelAxis& down) const;
     // The device image drawn ahead, once it is there, kept as if drawn now.
     void TakeAhead() const;
     void WritePixel(int x, int y, QRgb rgb);

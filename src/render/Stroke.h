@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -31,6 +32,25 @@ using TileArt = std::function<QImage(QPoint tile, QSize size, int quarterTurns)>
 // source's strokes within the pixels copied, or pixels that no stroke draws,
 // as they were.
 struct CopiedContent {
+    static CopiedContent OfArt(TileArt art, QPoint tile, QSize extent) {
+        CopiedContent content;
+        content.art = std::move(art);
+        content.tile = tile;
+        content.extent = extent;
+        return content;
+    }
+    static CopiedContent OfStrokes(std::shared_ptr<const Drawing> strokes, QSize extent) {
+        CopiedContent content;
+        content.strokes = std::move(strokes);
+        content.extent = extent;
+        return content;
+    }
+    static CopiedContent OfPixels(QImage pixels) {
+        CopiedContent content;
+        content.pixels = std::move(pixels);
+        return content;
+    }
+
     TileArt art;
     QPoint tile;
     int quarterTurns = 0;

@@ -51,7 +51,9 @@ TEST_P(DevicePixelAxisTest, EveryLineOfTheGridIsEquallyThick) {
     EXPECT_EQ(DevicePixelAxis::LineThickness(GetParam().scale), GetParam().lineThickness);
     ForEachStart([&](const DevicePixelAxis& axis, double) {
         for (int p = 0; p < kBoardPixels; ++p) {
-            if (IsLine(p)) EXPECT_EQ(Span(axis, p, p + 1), GetParam().lineThickness) << p;
+            if (IsLine(p)) {
+                EXPECT_EQ(Span(axis, p, p + 1), GetParam().lineThickness) << p;
+            }
         }
     });
 }
